@@ -1,0 +1,27 @@
+#include "about/placement.h"
+
+#include "shell/twips.h"
+
+#include <QGuiApplication>
+#include <QScreen>
+#include <QWidget>
+
+QPoint placeNear(const QRect &mainFrame, const QSize &dialogFrame, const QSize &screen)
+{
+    int left = mainFrame.left() + twipsToPixelsX(330);
+    int top = mainFrame.top() + twipsToPixelsY(330);
+    if (top + dialogFrame.height() > screen.height())
+        top = screen.height() - dialogFrame.height();
+    if (left + dialogFrame.width() > screen.width())
+        left = screen.width() - dialogFrame.width();
+    return {left, top};
+}
+
+void PlaceNearMainWindow(QWidget *dialog, const QWidget *mainWindow)
+{
+    if (!dialog || !mainWindow)
+        return;
+    const QScreen *screen = QGuiApplication::primaryScreen();
+    const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
+    dialog->move(placeNear(mainWindow->frameGeometry(), dialog->frameGeometry().size(), screenSize));
+}

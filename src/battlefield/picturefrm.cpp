@@ -1,0 +1,152 @@
+#include "battlefield/picturefrm.h"
+
+#include "fight/fight.h"
+#include "theme/cursors.h"
+
+#include <QGuiApplication>
+#include <QKeyEvent>
+#include <QMouseEvent>
+#include <QPainter>
+#include <QScreen>
+
+namespace {
+const QColor AimLineColour(0, 128, 0);
+
+QRect horizontalLine(int y, int width) { return {0, y, width, 1}; }
+QRect verticalLine(int x, int height) { return {x, 0, 1, height}; }
+} // namespace
+
+PictureFrm::PictureFrm(Fight &fight, QSize screen)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fight(&fight)
+{
+    setAttribute(Qt::WA_OpaquePaintEvent);
+    setAttribute(Qt::WA_NoSystemBackground);
+    setMouseTracking(true);
+    setFocusPolicy(Qt::StrongFocus);
+    setCursor(gunsightCursor());
+    setWindowTitle(QStringLiteral("Trigoza"));
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    const QPoint origin = primary ? primary->geometry().topLeft() : QPoint(0, 0);
+    setGeometry(QRect(origin, screen));
+    surface = QImage(screen, QImage::Format_RGB32);
+    surface.fill(Qt::black);
+    scrambleTimer.onTick = [this] {
+        if (m_fight)
+            m_fight->ScrambleTick();
+    };
+}
+
+void PictureFrm::paintEvent(QPaintEvent *event)
+{
+    QPainter painter(this);
+    const double ratio = surface.devicePixelRatio();
+    for (const QRect &r : event->region()) {
+        painter.drawImage(QRectF(r), surface,
+                          QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
+        if (aimVisible) {
+            painter.fillRect(horizontalLine(aimAt.y(), width()).intersected(r), AimLineColour);
+            painter.fillRect(verticalLine(aimAt.x(), height()).intersected(r), AimLineColour);
+        }
+    }
+}
+
+void PictureFrm::mouseMoveEvent(QMouseEvent *event)
+{
+    if (m_fight)
+        m_fight->MouseMove(event->position().toPoint(), event->timestamp());
+}
+
+void PictureFrm::mousePressEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton) {
+        m_leftPressed = true;
+    } else if (event->button() == Qt::RightButton && m_fight) {
+        const QPoint p = event->position().toPoint();
+        m_fight->EndFight(2, int(event->modifiers() != Qt::NoModifier), p.x(), p.y());
+    }
+}
+
+void PictureFrm::mouseDoubleClickEvent(QMouseEvent *event)
+{
+    // The second click of a double click fires no shot.
+    if (event->button() == Qt::LeftButton)
+        m_leftPressed = false;
+}
+
+void PictureFrm::mouseReleaseEvent(QMouseEvent *event)
+{
+    if (event->button() == Qt::LeftButton && m_leftPressed && m_fight) {
+        m_leftPressed = false;
+        m_fight->FireShot(event->timestamp());
+    }
+}
+
+void PictureFrm::keyPressEvent(QKeyEvent *event)
+{
+    if (m_fight)
+        m_fight->KeyPress(event->key());
+}
+
+BattlefieldWindow::BattlefieldWindow(Fight &fight, QSize screen) : m_window(new PictureFrm(fight, screen)) {}
+
+BattlefieldWindow::~BattlefieldWindow()
+{
+    // The window may be in the middle of one of its own handlers (the right
+    // button ends the fight): hide it now, delete it once that has returned.
+    m_window->detach();
+    m_window->scrambleTimer.setEnabled(false);
+    m_window->hide();
+    m_window->deleteLater();
+}
+
+void BattlefieldWindow::changed(const QRect &rect)
+{
+    if (rect.isEmpty())
+        return;
+    if (m_window->smooth)
+        m_window->update(rect);
+    else
+        m_window->repaint(rect);
+}
+
+void BattlefieldWindow::changedLater(const QRect &rect)
+{
+    if (!rect.isEmpty())
+        m_window->update(rect);
+}
+
+void BattlefieldWindow::show()
+{
+    m_window->show();
+    m_window->raise();
+    m_window->activateWindow();
+    m_window->setFocus();
+}
+
+void BattlefieldWindow::setAimLinesVisible(bool visible)
+{
+    if (m_window->aimVisible == visible)
+        return;
+    m_window->aimVisible = visible;
+    m_window->update(horizontalLine(m_window->aimAt.y(), m_window->width()));
+    m_window->update(verticalLine(m_window->aimAt.x(), m_window->height()));
+}
+
+void BattlefieldWindow::moveAimLines(QPoint pos)
+{
+    const QPoint old = m_window->aimAt;
+    m_window->aimAt = pos;
+    if (!m_window->aimVisible)
+        return;
+    const int w = m_window->width();
+    const int h = m_window->height();
+    m_window->update(horizontalLine(old.y(), w));
+    m_window->update(verticalLine(old.x(), h));
+    m_window->update(horizontalLine(pos.y(), w));
+    m_window->update(verticalLine(pos.x(), h));
+}
+
+std::unique_ptr<BattlefieldView> BattlefieldWindows::create(QSize screen)
+{
+    return std::make_unique<BattlefieldWindow>(*m_fight, screen);
+}

@@ -1,0 +1,70 @@
+#pragma once
+
+#include "fight/battlefieldview.h"
+#include "fight/gametimer.h"
+
+#include <QPointer>
+#include <QWidget>
+
+class Fight;
+
+// The battlefield: a frameless window over the whole screen that shows the
+// frozen desktop with the enemy, takes the player's input during a fight and
+// passes it to the fight.
+class PictureFrm : public QWidget
+{
+    Q_OBJECT
+public:
+    PictureFrm(Fight &fight, QSize screen);
+
+    QImage surface; // the retained image: every drawing goes here first
+    bool smooth = true;
+    bool aimVisible = false;
+    QPoint aimAt{0, 0};
+    GameTimer scrambleTimer{false, 1};
+
+    void detach() { m_fight = nullptr; }
+
+protected:
+    void paintEvent(QPaintEvent *event) override;
+    void mouseMoveEvent(QMouseEvent *event) override;
+    void mousePressEvent(QMouseEvent *event) override;
+    void mouseReleaseEvent(QMouseEvent *event) override;
+    void mouseDoubleClickEvent(QMouseEvent *event) override;
+    void keyPressEvent(QKeyEvent *event) override;
+
+private:
+    Fight *m_fight;
+    bool m_leftPressed = false;
+};
+
+// The fight's view of a real battlefield window.
+class BattlefieldWindow final : public BattlefieldView
+{
+public:
+    BattlefieldWindow(Fight &fight, QSize screen);
+    ~BattlefieldWindow() override;
+
+    QImage &surface() override { return m_window->surface; }
+    void changed(const QRect &rect) override;
+    void changedLater(const QRect &rect) override;
+    void setSmooth(bool smooth) override { m_window->smooth = smooth; }
+    void show() override;
+    void setAimLinesVisible(bool visible) override;
+    void moveAimLines(QPoint pos) override;
+    GameTimer &scrambleTimer() override { return m_window->scrambleTimer; }
+    QWidget *widget() override { return m_window; }
+
+private:
+    PictureFrm *m_window;
+};
+
+class BattlefieldWindows final : public BattlefieldFactory
+{
+public:
+    void setFight(Fight *fight) { m_fight = fight; }
+    std::unique_ptr<BattlefieldView> create(QSize screen) override;
+
+private:
+    Fight *m_fight = nullptr;
+};

@@ -1,0 +1,98 @@
+#pragma once
+
+#include "fight/battlefieldview.h"
+#include "fight/gamestate.h"
+#include "fight/gametimer.h"
+
+#include <QImage>
+#include <QPoint>
+#include <functional>
+#include <memory>
+
+class Clock;
+class Desktop;
+class FightDialogs;
+class HelpViewer;
+class RandomSource;
+class SettingsStore;
+class SoundPlayer;
+
+// The outside world as the fight sees it.
+struct FightServices
+{
+    Clock &clock;
+    RandomSource &random;
+    Desktop &desktop;
+    SoundPlayer &sound;
+    HelpViewer &help;
+    FightDialogs &dialogs;
+    SettingsStore &store;
+    BattlefieldFactory &battlefields;
+};
+
+// The fight engine: starting a fight, the draw trigger, Timed Fight, the
+// enemy's animation, the shot, and the end of a fight. It owns the three
+// timers of the main window and the save-under image; the windows only pass
+// the player's input in and show what it draws.
+class Fight
+{
+public:
+    Fight(GameState &state, FightServices services);
+    ~Fight();
+
+    // Menu commands.
+    void FightNow();
+    void ToggleTimedFight();
+
+    // Fight sequence.
+    void StartFight();
+    void PlaceEnemy();
+    void ArmTimedFight();
+
+    // Battlefield input. eventTime is the input event's own timestamp in
+    // milliseconds (0 when it has none).
+    void MouseMove(QPoint pos, quint64 eventTime = 0);
+    void FireShot(quint64 eventTime = 0);
+    void EndFight(int button, int shift = 0, int x = 0, int y = 0);
+    void KeyPress(int key);
+
+    // Timer ticks.
+    void TimeOutFightTick();
+    void AttackTick();
+    void DieTick();
+    void ScrambleTick();
+
+    void DrawSpriteFrame(const QImage &strip, int frame);
+    // The won fight's reaction time before its random addition, in ms.
+    double measuredReactionMs() const;
+
+    GameTimer &timeOutFight() { return m_timeOutFight; }
+    GameTimer &animTimer() { return m_animTimer; }
+    GameTimer &animationDieTimer() { return m_animationDieTimer; }
+    const QImage &contentHdc() const { return m_contentHdc; }
+    void sizeContentHdc();
+    BattlefieldView *battlefield() { return m_battlefield.get(); }
+
+    // Called after any change the menus or the window icon show.
+    std::function<void()> onShellChanged;
+    // Called when a Fight Now fight has ended: the main window comes back.
+    std::function<void()> onShowMainWindow;
+
+private:
+    void playEventSound(const QString &name);
+    void restoreBackground();
+    void playerDies();
+    void paintBackground(const QImage &snapshot);
+    void createBattlefield();
+    void destroyBattlefield();
+    void wrapUp();
+    QRect frameRect() const;
+
+    GameState &m_state;
+    FightServices m_services;
+    GameTimer m_timeOutFight{true, 0};
+    GameTimer m_animTimer{false, 60};
+    GameTimer m_animationDieTimer{false, 100};
+    QImage m_contentHdc;
+    std::unique_ptr<BattlefieldView> m_battlefield;
+};

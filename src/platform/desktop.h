@@ -1,0 +1,38 @@
+#pragma once
+
+#include <QImage>
+#include <QPoint>
+#include <QSize>
+#include <QString>
+
+// A top-level window as the window system names it.
+struct WindowRef
+{
+    QString windowClass;
+    QString title;
+    bool isEmpty() const { return windowClass.isEmpty() && title.isEmpty(); }
+};
+
+// The desktop the game plays on: screen capture, the system cursor and the
+// foreground window. One implementation per window system; tests use a fake.
+class Desktop
+{
+public:
+    virtual ~Desktop() = default;
+    // The primary screen's size in logical pixels.
+    virtual QSize screenSize() const = 0;
+    // The whole primary screen as it is now, at its device pixels (its
+    // devicePixelRatio says how many per logical pixel); a null image when
+    // capture is impossible.
+    virtual QImage grabScreen() = 0;
+    virtual QPoint cursorPos() const = 0;
+    virtual void setCursorPos(QPoint pos) = 0;
+    // The window that has the input focus now; empty when there is none.
+    virtual WindowRef foregroundWindow() const = 0;
+    // Brings the top-level window with this class and title to the front;
+    // false when none exists.
+    virtual bool activateWindow(const WindowRef &window) = 0;
+};
+
+// The real desktop of this system (X11 or Win32).
+Desktop *createSystemDesktop();

@@ -1,0 +1,14 @@
+#pragma once
+
+#include "platform/desktop.h"
+
+// The parts of the desktop that Qt reaches on every system: the screen and the
+// cursor. The foreground window is left to each system's own layer.
+class QtDesktop : public Desktop
+{
+public:
+    QSize screenSize() const override;
+    QImage grabScreen() override;
+    QPoint cursorPos() const override;
+    void setCursorPos(QPoint pos) override;
+};

@@ -1,0 +1,69 @@
+#include "shell/application.h"
+
+#include "about/helpviewer.h"
+#include "battlefield/picturefrm.h"
+#include "fight/fight.h"
+#include "fight/qtsoundplayer.h"
+#include "platform/clock.h"
+#include "platform/random.h"
+#include "shell/appdialogs.h"
+#include "shell/mainwindow.h"
+#include "shell/settingsstore.h"
+#include "shell/shell.h"
+#include "theme/appdir.h"
+#include "theme/icons.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QMessageBox>
+#include <memory>
+
+namespace {
+
+void reportThemeWarnings(QWidget *parent, const QStringList &warnings)
+{
+    if (!warnings.isEmpty())
+        QMessageBox::warning(parent, QStringLiteral("Trigoza"), warnings.join(QStringLiteral("\n\n")));
+}
+
+} // namespace
+
+int runTrigoza(QApplication &app)
+{
+    app.setApplicationName(QStringLiteral("Trigoza"));
+    app.setQuitOnLastWindowClosed(false);
+
+    const QString appDir = programDir();
+    SettingsStore store;
+    GameState state;
+    SteadyClock clock;
+    SystemRandom random;
+    std::unique_ptr<Desktop> desktop(createSystemDesktop());
+    QtSoundPlayer sound;
+    QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
+    AppDialogs dialogs(store);
+    BattlefieldWindows battlefields;
+    Fight fight(state, {clock, random, *desktop, sound, help, dialogs, store, battlefields});
+    battlefields.setFight(&fight);
+    dialogs.setFight(&fight);
+    Shell shell(state, store, fight, sound);
+
+    Trigoza95 window(state, fight, shell, help, mainIcon(), timedFightIcon());
+    dialogs.setMainWindow(&window);
+    window.openBestTimes = [&](std::function<void()> onClosed) { dialogs.showBestTimes(std::move(onClosed)); };
+    window.openOptions = [&](std::function<void()> onClosed) {
+        dialogs.showOptions(state, sound, help, mainIcon(), std::move(onClosed));
+    };
+    window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
+
+    if (!window.startUp(appDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
+        QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
+        return 1;
+    }
+    QStringList waves;
+    for (const QString &name : state.theme.waveNames())
+        waves.append(appDir + name);
+    sound.preload(waves);
+    reportThemeWarnings(&window, shell.warnings());
+    return app.exec();
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "fight/gamestate.h"
+
+#include <QIcon>
+#include <QMainWindow>
+#include <functional>
+
+class Fight;
+class HelpViewer;
+class QAction;
+class Shell;
+
+// The main window: a title bar and a menu bar holding every command.
+class Trigoza95 : public QMainWindow
+{
+    Q_OBJECT
+public:
+    Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
+              const QIcon &timedFightIcon);
+
+    // Places the window from the store, shows it and runs the start-up
+    // configuration. False when the program cannot start.
+    bool startUp(const QString &appDir, const QString &programFolder);
+    // Brings the menus and the window icon in line with the state.
+    void refresh();
+
+    // The three dialogs, opened modally; each gets a callback for its close.
+    std::function<void(std::function<void()> onClosed)> openOptions;
+    std::function<void(std::function<void()> onClosed)> openBestTimes;
+    std::function<void(std::function<void()> onClosed)> openAbout;
+
+protected:
+    void closeEvent(QCloseEvent *event) override;
+
+private:
+    QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, std::function<void()> command);
+    void buildMenus();
+    void openDialog(const std::function<void(std::function<void()>)> &open);
+    QPointF positionTwips() const;
+
+    GameState &m_state;
+    Fight &m_fight;
+    Shell &m_shell;
+    HelpViewer &m_help;
+    QIcon m_mainIcon;
+    QIcon m_timedFightIcon;
+    QAction *m_fightNow = nullptr;
+    QAction *m_timedFight = nullptr;
+    QAction *m_levels[4] = {};
+    bool m_shutDown = false;
+};

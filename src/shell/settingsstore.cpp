@@ -1,0 +1,136 @@
+#include "shell/settingsstore.h"
+
+#include <QIODevice>
+#include <QMap>
+#include <QSettings>
+#include <QTextStream>
+
+namespace {
+
+// Plain-text INI: "[Section]" lines and "key=value" lines. Unlike QSettings'
+// own INI format, nothing is escaped or split at commas, so a value typed by
+// hand reads back as typed.
+QString unquote(const QString &value)
+{
+    if (value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"'))
+        return value.mid(1, value.size() - 2);
+    return value;
+}
+
+QString quoteIfNeeded(QString value)
+{
+    value.replace(u'\r', u' ').replace(u'\n', u' ');
+    const bool edgeBlank = !value.isEmpty() && (value.front().isSpace() || value.back().isSpace());
+    const bool looksQuoted = value.size() >= 2 && value.startsWith(u'"') && value.endsWith(u'"');
+    return edgeBlank || looksQuoted ? u'"' + value + u'"' : value;
+}
+
+bool readPlainIni(QIODevice &device, QSettings::SettingsMap &map)
+{
+    QTextStream in(&device);
+    QString section;
+    while (!in.atEnd()) {
+        const QString line = in.readLine().trimmed();
+        if (line.isEmpty() || line.startsWith(u';') || line.startsWith(u'#'))
+            continue;
+        if (line.startsWith(u'[') && line.endsWith(u']')) {
+            section = line.mid(1, line.size() - 2).trimmed();
+            continue;
+        }
+        const qsizetype eq = line.indexOf(u'=');
+        if (eq <= 0)
+            continue;
+        QString key = line.left(eq).trimmed();
+        key.replace(QLatin1String("%20"), QLatin1String(" "));
+        const QString value = unquote(line.mid(eq + 1).trimmed());
+        map.insert(section.isEmpty() ? key : section + u'/' + key, value);
+    }
+    return true;
+}
+
+bool writePlainIni(QIODevice &device, const QSettings::SettingsMap &map)
+{
+    QMap<QString, QStringList> sections;
+    for (auto it = map.cbegin(); it != map.cend(); ++it) {
+        const qsizetype slash = it.key().indexOf(u'/');
+        const QString section = slash < 0 ? QString() : it.key().left(slash);
+        const QString key = slash < 0 ? it.key() : it.key().mid(slash + 1);
+        sections[section].append(key + u'=' + quoteIfNeeded(it.value().toString()));
+    }
+    QTextStream out(&device);
+    bool first = true;
+    for (auto it = sections.cbegin(); it != sections.cend(); ++it) {
+        if (!first)
+            out << "\n";
+        first = false;
+        if (!it.key().isEmpty())
+            out << '[' << it.key() << "]\n";
+        for (const QString &line : it.value())
+            out << line << '\n';
+    }
+    return out.status() == QTextStream::Ok;
+}
+
+QSettings::Format plainIniFormat()
+{
+    static const QSettings::Format format =
+        QSettings::registerFormat(QStringLiteral("ini"), readPlainIni, writePlainIni);
+    return format;
+}
+
+QString settingsKey(const QString &section, const QString &key)
+{
+    return section + u'/' + key;
+}
+
+} // namespace
+
+SettingsStore::SettingsStore()
+{
+#ifdef Q_OS_WIN
+    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Trigoza"),
+                                             QSettings::NativeFormat);
+#else
+    m_settings = std::make_unique<QSettings>(plainIniFormat(), QSettings::UserScope,
+                                             QStringLiteral("Trigoza"), QStringLiteral("Trigoza"));
+#endif
+}
+
+SettingsStore::SettingsStore(const QString &iniPath)
+    : m_settings(std::make_unique<QSettings>(iniPath, plainIniFormat()))
+{
+}
+
+SettingsStore::~SettingsStore() = default;
+
+QString SettingsStore::ReadSetting(const QString &section, const QString &key,
+                                   const QString &defaultText) const
+{
+    const QVariant value = m_settings->value(settingsKey(section, key));
+    if (!value.isValid())
+        return defaultText;
+    // The registry may hold a list or a number; take its text either way.
+    if (value.typeId() == QMetaType::QStringList)
+        return value.toStringList().join(u',');
+    return value.toString();
+}
+
+void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &text)
+{
+    m_settings->setValue(settingsKey(section, key), text);
+}
+
+bool SettingsStore::contains(const QString &section, const QString &key) const
+{
+    return m_settings->contains(settingsKey(section, key));
+}
+
+void SettingsStore::sync()
+{
+    m_settings->sync();
+}
+
+QString SettingsStore::fileName() const
+{
+    return m_settings->fileName();
+}

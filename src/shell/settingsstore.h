@@ -1,0 +1,35 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class QSettings;
+
+// The per-user settings store: text values addressed by section and key under
+// the application name "Trigoza". On Linux an INI file in the user's
+// configuration folder, on Windows the registry under Software\Trigoza.
+//
+// Values are plain text, read back exactly as they stand in the file: a value
+// typed by hand with commas ("3,13,22,68") stays one text. A value with blanks
+// at either end is written in double quotes so that the blanks survive.
+class SettingsStore
+{
+public:
+    // The user's own store.
+    SettingsStore();
+    // A store in the given INI file (tests, tools).
+    explicit SettingsStore(const QString &iniPath);
+    ~SettingsStore();
+
+    QString ReadSetting(const QString &section, const QString &key,
+                        const QString &defaultText = QString()) const;
+    void WriteSetting(const QString &section, const QString &key, const QString &text);
+    bool contains(const QString &section, const QString &key) const;
+
+    // Writes pending changes and takes in what another process wrote since.
+    void sync();
+    QString fileName() const;
+
+private:
+    std::unique_ptr<QSettings> m_settings;
+};
