@@ -1,0 +1,162 @@
+#pragma once
+
+// A fight driven tick by tick: the real rules with fakes for the outside world
+// and a battlefield that is only its retained image.
+
+#include "fight/fight.h"
+#include "shell/settingsstore.h"
+#include "support/fakes.h"
+
+#include <QTemporaryDir>
+
+class HeadlessBattlefield : public BattlefieldView
+{
+public:
+    explicit HeadlessBattlefield(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::black); }
+    QImage image;
+    QList<QRect> presented;
+    QList<QRect> presentedLater;
+    bool shown = false;
+    bool smooth = true;
+    bool aimVisible = false;
+    QPoint aimAt;
+    GameTimer scramble{false, 1};
+
+    QImage &surface() override { return image; }
+    void changed(const QRect &rect) override { presented.append(rect); }
+    void changedLater(const QRect &rect) override { presentedLater.append(rect); }
+    void setSmooth(bool on) override { smooth = on; }
+    void show() override { shown = true; }
+    void setAimLinesVisible(bool visible) override { aimVisible = visible; }
+    void moveAimLines(QPoint pos) override { aimAt = pos; }
+    GameTimer &scrambleTimer() override { return scramble; }
+    QWidget *widget() override { return nullptr; }
+};
+
+class HeadlessBattlefields : public BattlefieldFactory
+{
+public:
+    HeadlessBattlefield *last = nullptr;
+    int created = 0;
+    std::unique_ptr<BattlefieldView> create(QSize screen) override
+    {
+        auto view = std::make_unique<HeadlessBattlefield>(screen);
+        last = view.get();
+        ++created;
+        return view;
+    }
+};
+
+// A strip of `frames` frames of w x h in the standard layout: frame k shows a
+// w-2 x h-2 block of colour (k*20, 200 - k*10, 7) on black, its mask black
+// under the block and white around it.
+inline QImage makeStrip(int frames, int w, int h)
+{
+    QImage strip(frames * (w + 1) + 1, 2 * h + 1, QImage::Format_RGB32);
+    strip.fill(Qt::white);
+    for (int k = 1; k <= frames; ++k) {
+        const int x0 = (k - 1) * (w + 1);
+        for (int y = 0; y < h; ++y) {
+            for (int x = 0; x < w; ++x) {
+                const bool body = x > 0 && x < w - 1 && y > 0 && y < h - 1;
+                strip.setPixel(x0 + x, y, body ? qRgb(k * 20, 200 - k * 10, 7) : qRgb(0, 0, 0));
+                strip.setPixel(x0 + x, h + 1 + y, body ? qRgb(0, 0, 0) : qRgb(255, 255, 255));
+            }
+        }
+    }
+    return strip;
+}
+
+inline QImage patternImage(QSize size)
+{
+    QImage image(size, QImage::Format_RGB32);
+    for (int y = 0; y < size.height(); ++y)
+        for (int x = 0; x < size.width(); ++x)
+            image.setPixel(x, y, qRgb((x * 7) & 255, (y * 5) & 255, (x + y) & 255));
+    return image;
+}
+
+inline QImage holeImage(bool mask)
+{
+    static const char *rows[5] = {"WWWBW", "WBBBB", "WBBBW", "BBBBB", "WBWWB"};
+    QImage image(5, 5, QImage::Format_RGB32);
+    for (int y = 0; y < 5; ++y)
+        for (int x = 0; x < 5; ++x)
+            image.setPixel(x, y, mask && rows[y][x] == 'W' ? qRgb(255, 255, 255) : qRgb(0, 0, 0));
+    return image;
+}
+
+struct FightFixture
+{
+    GameState state;
+    FakeClock clock;
+    FakeRandom random;
+    FakeDesktop desktop;
+    FakeSound sound;
+    FakeHelp help;
+    FakeDialogs dialogs;
+    QTemporaryDir dir;
+    SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
+    HeadlessBattlefields battlefields;
+    Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
+
+    explicit FightFixture(int attackFrames = 7, int dieFrames = 6)
+    {
+        Theme &t = state.theme;
+        t.AttackSprites = makeStrip(attackFrames, 40, 70);
+        t.DieSprites = makeStrip(dieFrames, 40, 70);
+        t.AttackFrameCount = int16_t(attackFrames);
+        t.DieFrameCount = int16_t(dieFrames);
+        t.FrameWidth = 40;
+        t.FrameHeight = 70;
+        t.TargetRect = {3, 13, 22, 68};
+        t.BulletHoleMask = holeImage(true);
+        t.BulletHoleImage = holeImage(false);
+        t.EnemyAppearWave = QStringLiteral("enmy_apr.wav");
+        t.EnemyDieWave = QStringLiteral("enmy_die.wav");
+        t.EnemyShootWave = QStringLiteral("enmy_sht.wav");
+        t.UserDieWave = QStringLiteral("user_die.wav");
+        t.UserMessageWave = QStringLiteral("user_msg.wav");
+        t.UserOutOfBulletsWave = QStringLiteral("user_blt.wav");
+        t.UserShootWave = QStringLiteral("user_sht.wav");
+        state.AppDir = QStringLiteral("/game/");
+        state.SoundEffects = true;
+        state.Messages = true;
+        state.SmoothAnimation = true;
+        state.FightNowEnabled = true;
+        state.NoMoveTriggerYet = true;
+        state.DifficultyDelay = 300;
+        state.AttackFrameInterval = 1;
+        desktop.size = QSize(800, 600);
+        desktop.screen = patternImage(desktop.size);
+        desktop.cursor = QPoint(400, 300);
+        fight.sizeContentHdc();
+    }
+
+    HeadlessBattlefield *view() { return battlefields.last; }
+
+    // Fight Now with the enemy placed at (x, y) on the 800x600 screen.
+    void fightNowAt(int x, int y)
+    {
+        random.queue = {float(x) / (800 - 40) + 1e-4f, float(y) / (600 - 70) + 1e-4f};
+        fight.FightNow();
+    }
+
+    // A click with the system cursor at pos; no recoil randomness needed.
+    void clickAt(QPoint pos, quint64 eventTime = 0)
+    {
+        desktop.cursor = pos;
+        fight.FireShot(eventTime);
+    }
+
+    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
+    QPoint offTarget() const { return {state.EnemyX + 30, state.EnemyY + 5}; }
+
+    QStringList soundNames() const
+    {
+        QStringList names;
+        for (const QString &path : sound.played)
+            names.append(path.mid(state.AppDir.size()));
+        return names;
+    }
+};

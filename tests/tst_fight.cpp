@@ -1,0 +1,248 @@
+// Starting a fight: the timers' rules, placing the enemy, the frozen desktop
+// with the first frame, the draw trigger and Timed Fight.
+#include "battlefield/raster.h"
+#include "support/fightfixture.h"
+
+#include <QtTest>
+
+class TestFight : public QObject
+{
+    Q_OBJECT
+private slots:
+    void timerRules();
+    void placeEnemy_data();
+    void placeEnemy();
+    void armTimedFight_data();
+    void armTimedFight();
+    void startFightComposesFirstFrame();
+    void startFightWithClearScreenOrNoCapture();
+    void drawTrigger_data();
+    void drawTrigger();
+    void clickBeforeFirstMove();
+    void timedFightToggle();
+    void timedFightCountdown();
+    void fightNowRefusedWhileDisabled();
+};
+
+void TestFight::timerRules()
+{
+    GameTimer timer(true, 0);
+    QVERIFY(!timer.isRunning()); // interval 0 never ticks
+    timer.setInterval(50);
+    QVERIFY(timer.isRunning());
+    timer.setEnabled(false);
+    QVERIFY(!timer.isRunning());
+    timer.setInterval(70); // a disabled timer keeps still
+    QVERIFY(!timer.isRunning());
+    QCOMPARE(timer.interval(), 70);
+    timer.setInterval(-5);
+    QCOMPARE(timer.interval(), 0);
+
+    // Enabling, and a new interval while enabled, restart the countdown.
+    int ticks = 0;
+    GameTimer counting(false, 40);
+    counting.onTick = [&] { ++ticks; };
+    counting.setEnabled(true);
+    QTest::qWait(25);
+    counting.setEnabled(true);
+    QTest::qWait(25);
+    QCOMPARE(ticks, 0);
+    counting.setInterval(40);
+    QTest::qWait(25);
+    QCOMPARE(ticks, 0);
+    QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
+}
+
+void TestFight::placeEnemy_data()
+{
+    QTest::addColumn<QSize>("screen");
+    QTest::addColumn<float>("r1");
+    QTest::addColumn<float>("r2");
+    QTest::addColumn<QPoint>("expected");
+    QTest::newRow("lowest") << QSize(800, 600) << 0.0f << 0.0f << QPoint(0, 0);
+    QTest::newRow("highest") << QSize(800, 600) << 0.99999994f << 0.99999994f << QPoint(759, 529);
+    QTest::newRow("middle") << QSize(1024, 768) << 0.5f << 0.25f << QPoint(492, 174);
+    QTest::newRow("frame as wide as the screen") << QSize(40, 600) << 0.7f << 0.5f << QPoint(0, 265);
+}
+
+void TestFight::placeEnemy()
+{
+    QFETCH(QSize, screen);
+    QFETCH(float, r1);
+    QFETCH(float, r2);
+    FightFixture f;
+    f.state.ScreenWidthPx = int16_t(screen.width());
+    f.state.ScreenHeightPx = int16_t(screen.height());
+    f.random.queue = {r1, r2};
+    f.fight.PlaceEnemy();
+    QTEST(QPoint(f.state.EnemyX, f.state.EnemyY), "expected");
+    QCOMPARE(f.random.reseeds, 1);
+}
+
+void TestFight::armTimedFight_data()
+{
+    QTest::addColumn<float>("r");
+    QTest::addColumn<int>("interval");
+    QTest::newRow("shortest") << 0.0f << 30000;
+    QTest::newRow("longest") << 0.99999994f << 65000;
+    QTest::newRow("middle") << 0.5f << 47500;
+}
+
+void TestFight::armTimedFight()
+{
+    QFETCH(float, r);
+    FightFixture f;
+    f.random.queue = {r};
+    f.fight.ArmTimedFight();
+    QTEST(f.fight.timeOutFight().interval(), "interval");
+}
+
+void TestFight::startFightComposesFirstFrame()
+{
+    FightFixture f;
+    f.state.UnlimitedArmor = false;
+    f.fightNowAt(123, 77);
+    HeadlessBattlefield *view = f.view();
+    QVERIFY(view && view->shown);
+    QCOMPARE(QPoint(f.state.EnemyX, f.state.EnemyY), QPoint(123, 77));
+    QCOMPARE(f.state.BulletsLeft, int16_t(5));
+    QVERIFY(f.state.FightLive && f.state.EnemyAlive && f.state.AwaitingFirstMove);
+    QCOMPARE(f.fight.animTimer().interval(), 300);
+    QVERIFY(!f.fight.animTimer().isEnabled());
+    QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
+    QCOMPARE(f.soundNames(), QStringList{QStringLiteral("enmy_apr.wav")});
+
+    // The save-under holds the desktop under the frame.
+    const QRect frame(123, 77, 40, 70);
+    QCOMPARE(f.fight.contentHdc(), f.desktop.screen.copy(frame));
+
+    // Everywhere: the desktop, with frame 1 composited (mask AND, image XOR).
+    const QImage &strip = f.state.theme.AttackSprites;
+    for (int y = 0; y < 600; y += 3) {
+        for (int x = 0; x < 800; x += 3) {
+            QRgb expected = f.desktop.screen.pixel(x, y);
+            if (frame.contains(x, y)) {
+                const int fx = x - 123, fy = y - 77;
+                expected = (expected & strip.pixel(fx, 71 + fy)) ^ (strip.pixel(fx, fy) & 0xffffff);
+            }
+            QCOMPARE(view->image.pixel(x, y), expected | 0xff000000);
+        }
+    }
+}
+
+void TestFight::startFightWithClearScreenOrNoCapture()
+{
+    for (bool clearScreen : {true, false}) {
+        FightFixture f;
+        f.state.ClearScreen = clearScreen;
+        if (!clearScreen)
+            f.desktop.screen = QImage(); // capture refused
+        f.fightNowAt(0, 0);
+        const QRgb background = f.view()->image.pixel(700, 500);
+        QCOMPARE(background, f.view()->image.pixel(10, 590));
+        QCOMPARE(background, f.view()->image.pixel(333, 111)); // a plain colour fills the screen
+        QCOMPARE(f.fight.contentHdc().pixel(0, 0), background);
+    }
+}
+
+void TestFight::drawTrigger_data()
+{
+    QTest::addColumn<QPoint>("move");
+    QTest::addColumn<bool>("fires");
+    QTest::newRow("notice at the load position") << QPoint(400, 300) << false;
+    QTest::newRow("one pixel right") << QPoint(401, 300) << true;
+    QTest::newRow("one pixel up") << QPoint(400, 299) << true;
+}
+
+void TestFight::drawTrigger()
+{
+    QFETCH(QPoint, move);
+    QFETCH(bool, fires);
+    FightFixture f;
+    f.fightNowAt(10, 10);
+    f.clock.now = 5000;
+    f.fight.MouseMove(move, 777);
+    QCOMPARE(f.fight.animTimer().isEnabled(), fires);
+    QCOMPARE(f.state.AwaitingFirstMove, !fires);
+    QCOMPARE(f.state.NoMoveTriggerYet, !fires);
+    if (fires) {
+        QCOMPARE(f.fight.animTimer().interval(), 1); // AttackFrameInterval replaces the difficulty delay
+        QCOMPARE(f.state.DrawStartTime, 5000.0);
+        QCOMPARE(f.state.DrawStartEventTime, quint64(777));
+    }
+    // Only the first move of a fight fires it; until then any move may.
+    f.fight.animTimer().setEnabled(false);
+    f.fight.MouseMove(move + QPoint(5, 5), 800);
+    QCOMPARE(f.fight.animTimer().isEnabled(), !fires);
+}
+
+void TestFight::clickBeforeFirstMove()
+{
+    FightFixture f;
+    f.fightNowAt(10, 10);
+    f.clickAt(QPoint(400, 300)); // a miss: the click starts the attack at the difficulty's pace
+    QVERIFY(f.fight.animTimer().isEnabled());
+    QCOMPARE(f.fight.animTimer().interval(), 300);
+    QVERIFY(f.state.PlayerClicked && f.state.NoMoveTriggerYet);
+    // Even a notice at the load position now fires the trigger.
+    f.fight.MouseMove(QPoint(400, 300));
+    QCOMPARE(f.fight.animTimer().interval(), 1);
+    QVERIFY(!f.state.NoMoveTriggerYet);
+}
+
+void TestFight::timedFightToggle()
+{
+    FightFixture f;
+    int changes = 0;
+    f.fight.onShellChanged = [&] { ++changes; };
+    f.random.queue = {0.0f};
+    f.fight.ToggleTimedFight();
+    QVERIFY(f.state.TimedFightOn);
+    QVERIFY(!f.state.FightNowEnabled);
+    QVERIFY(f.fight.timeOutFight().isEnabled());
+    QCOMPARE(f.fight.timeOutFight().interval(), 30000);
+    QCOMPARE(f.store.ReadSetting("Settings", "Timed Fight"), QStringLiteral("True"));
+    QCOMPARE(f.state.BulletsLeft, int16_t(5));
+
+    f.state.PlayerClicked = true;
+    f.fight.ToggleTimedFight();
+    QVERIFY(!f.state.TimedFightOn);
+    QVERIFY(f.state.FightNowEnabled);
+    QVERIFY(!f.fight.timeOutFight().isEnabled());
+    QCOMPARE(f.fight.timeOutFight().interval(), 0);
+    QVERIFY(!f.state.PlayerClicked);
+    QCOMPARE(f.store.ReadSetting("Settings", "Timed Fight"), QStringLiteral("False"));
+    QCOMPARE(changes, 2);
+}
+
+void TestFight::timedFightCountdown()
+{
+    FightFixture f;
+    f.desktop.foreground = {QString(300, QChar(u'c')), QStringLiteral("notes.txt - Editor")};
+    f.fight.ToggleTimedFight();
+    f.random.queue = {0.1f, 0.2f};
+    f.fight.TimeOutFightTick();
+    QVERIFY(f.view() && f.view()->shown);
+    QCOMPARE(f.fight.timeOutFight().interval(), 0); // stopped until re-armed
+    QCOMPARE(f.view()->savedWindow.windowClass.size(), 224);
+    QCOMPARE(f.view()->savedWindow.title, QStringLiteral("notes.txt - Editor"));
+
+    // A second tick during the fight starts no second fight.
+    f.fight.TimeOutFightTick();
+    QCOMPARE(f.battlefields.created, 1);
+}
+
+void TestFight::fightNowRefusedWhileDisabled()
+{
+    FightFixture f;
+    f.state.FightNowEnabled = false;
+    f.fight.FightNow();
+    QCOMPARE(f.battlefields.created, 0);
+    f.state.FightNowEnabled = true;
+    f.fight.FightNow();
+    f.fight.FightNow(); // no second battlefield over the first
+    QCOMPARE(f.battlefields.created, 1);
+}
+
+QTEST_MAIN(TestFight)
+#include "tst_fight.moc"
