@@ -130,7 +130,7 @@ void Shell::readAnimationSpeed()
 
 void Shell::applyStoredDifficulty()
 {
-    const QString stored = read(QStringLiteral("Difficulty"));
+    const QString stored = read(QStringLiteral("Difficulty"), QStringLiteral("Intermediate"));
     for (const LevelInfo &info : Levels) {
         if (stored == QLatin1String(info.name))
             chooseLevel(info.level);

@@ -1,0 +1,220 @@
+// Start-up configuration, shutdown writes and the difficulty levels, over a
+// settings store in a temporary folder.
+#include "shell/shell.h"
+#include "support/fightfixture.h"
+
+#include <QSettings>
+#include <QtTest>
+
+namespace {
+
+// A program folder with a small theme of its own.
+struct StartupFixture : FightFixture
+{
+    QTemporaryDir programDir;
+    Shell shell{state, store, fight, sound};
+
+    StartupFixture()
+    {
+        makeStrip(7, 40, 70).save(programDir.filePath("enmy_atk.dib"), "BMP");
+        makeStrip(6, 40, 70).save(programDir.filePath("enmy_die.dib"), "BMP");
+        state = GameState();
+    }
+    QString appDir() const { return programDir.path() + '/'; }
+    bool start() { return shell.startUp(appDir(), programDir.path()); }
+    QString setting(const QString &key) { return store.ReadSetting("Settings", key); }
+    void stored(const QString &key, const QString &value) { store.WriteSetting("Settings", key, value); }
+};
+
+QStringList settingsKeys(SettingsStore &store)
+{
+    store.sync();
+    QSettings raw(store.fileName(), QSettings::IniFormat);
+    raw.beginGroup("Settings");
+    QStringList keys = raw.childKeys();
+    keys.sort();
+    return keys;
+}
+
+} // namespace
+
+class TestStartup : public QObject
+{
+    Q_OBJECT
+private slots:
+    void firstStartWithEmptyStore_data();
+    void firstStartWithEmptyStore();
+    void windowPosition_data();
+    void windowPosition();
+    void storedValues_data();
+    void storedValues();
+    void timedFightFromStore();
+    void difficulty();
+};
+
+void TestStartup::firstStartWithEmptyStore_data()
+{
+    QTest::addColumn<int>("outputs");
+    QTest::newRow("with an audio output") << 1;
+    QTest::newRow("without") << 0;
+}
+
+void TestStartup::firstStartWithEmptyStore()
+{
+    QFETCH(int, outputs);
+    StartupFixture f;
+    f.sound.outputs = outputs;
+    QVERIFY(f.start());
+    QCOMPARE(f.setting("First Run"), QStringLiteral("False"));
+    QCOMPARE(f.setting("Path"), f.programDir.path());
+    QCOMPARE(f.setting("Animation Speed"), QStringLiteral("1,1"));
+    QCOMPARE(f.setting("Intermediate"), QStringLiteral("300"));
+    QVERIFY(f.state.FirstRunPending && f.state.NoMoveTriggerYet && f.state.FightNowEnabled);
+    QCOMPARE(f.state.CheckedLevel, GameState::Level::Intermediate);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(300));
+    QCOMPARE(f.fight.animTimer().interval(), 1);
+    QCOMPARE(f.fight.animationDieTimer().interval(), 1);
+    QCOMPARE(f.state.theme.FrameWidth, int16_t(40));
+    QCOMPARE(f.store.ReadSetting("Scores", "Name3"), QStringLiteral("Anonymous"));
+
+    const QPointF window(0, 0);
+    f.shell.shutDown(&window);
+    const QStringList expected = {"Aim", "Animation", "Animation Speed", "Blood", "Clear Screen", "Custom",
+                                  "Difficulty", "First Run", "Intermediate", "Messages", "Path", "Scramble",
+                                  "Sound Effects", "Window_X", "Window_Y"};
+    QCOMPARE(settingsKeys(f.store), expected);
+    const QList<QPair<QString, QString>> values = {
+        {"Custom", "1"}, {"Difficulty", "Intermediate"}, {"Messages", "True"}, {"Blood", "True"},
+        {"Clear Screen", "False"}, {"Aim", "False"}, {"Scramble", "False"}, {"Animation", "True"},
+        {"Window_X", "0"}, {"Window_Y", "0"}, {"Sound Effects", outputs ? "True" : "False"}};
+    for (const auto &[key, value] : values)
+        QCOMPARE(f.setting(key), value);
+}
+
+void TestStartup::windowPosition_data()
+{
+    QTest::addColumn<QString>("x");
+    QTest::addColumn<QString>("y");
+    QTest::addColumn<QPointF>("expected");
+    // Screen 15360 x 11520 twips (1024 x 768 at 96 DPI), window 2100 x 800 twips.
+    QTest::newRow("as stored") << "1200" << "900" << QPointF(1200, 900);
+    QTest::newRow("beyond the right edge") << "20000" << "900" << QPointF(13260, 900);
+    QTest::newRow("below the bottom") << "0" << "99999" << QPointF(0, 10720);
+    QTest::newRow("negative") << "-500" << "-1" << QPointF(0, 0);
+    QTest::newRow("not a number") << "abc" << "" << QPointF(0, 0);
+}
+
+void TestStartup::windowPosition()
+{
+    QFETCH(QString, x);
+    QFETCH(QString, y);
+    StartupFixture f;
+    f.stored("Window_X", x);
+    f.stored("Window_Y", y);
+    QTEST(f.shell.storedWindowPosition(QSizeF(15360, 11520), QSizeF(2100, 800)), "expected");
+}
+
+void TestStartup::storedValues_data()
+{
+    QTest::addColumn<QString>("key");
+    QTest::addColumn<QString>("value");
+    QTest::addColumn<QString>("afterStart"); // the key's text after start-up and exit
+    QTest::newRow("speed 0") << "Animation Speed" << "0" << "1,1";
+    QTest::newRow("speed 20,40") << "Animation Speed" << "20,40" << "20,40";
+    QTest::newRow("speed without comma") << "Animation Speed" << "20" << "1,1";
+    QTest::newRow("speed negative") << "Animation Speed" << "-3,5" << "1,1";
+    QTest::newRow("speed zero death") << "Animation Speed" << "5,0" << "1,1";
+    QTest::newRow("speed beyond 16 bits") << "Animation Speed" << "99999,1" << "1,1";
+    QTest::newRow("level in small letters") << "Difficulty" << "expert" << "Intermediate";
+    QTest::newRow("empty level") << "Difficulty" << "" << "Intermediate";
+    QTest::newRow("custom level") << "Difficulty" << "Custom" << "Custom";
+    QTest::newRow("boolean in any case") << "Messages" << "false" << "False";
+    QTest::newRow("boolean that is neither") << "Messages" << "yes" << "True";
+    QTest::newRow("boolean as number") << "Blood" << "0" << "False";
+    QTest::newRow("custom not a number") << "Custom" << "abc" << "1";
+    QTest::newRow("custom zero") << "Custom" << "0" << "1";
+    QTest::newRow("custom negative") << "Custom" << "-40" << "1";
+    QTest::newRow("custom beyond 16 bits") << "Custom" << "40000" << "1";
+    QTest::newRow("custom fraction") << "Custom" << "2.5" << "2";
+    QTest::newRow("custom large but valid") << "Custom" << "9000" << "9000";
+}
+
+void TestStartup::storedValues()
+{
+    QFETCH(QString, key);
+    QFETCH(QString, value);
+    QFETCH(QString, afterStart);
+    StartupFixture f;
+    f.stored(key, value);
+    QVERIFY(f.start());
+    QVERIFY(f.fight.animTimer().interval() > 0);
+    QVERIFY(f.fight.animationDieTimer().interval() > 0);
+    QVERIFY(f.state.CustomLevelDelay > 0);
+    f.shell.shutDown(nullptr);
+    QCOMPARE(f.setting(key), afterStart);
+    if (key == "Animation Speed" && value == "20,40") {
+        QCOMPARE(f.state.AttackFrameInterval, int16_t(20));
+        QCOMPARE(f.fight.animationDieTimer().interval(), 40);
+    }
+    if (value == "expert")
+        QCOMPARE(f.state.DifficultyDelay, int16_t(0)); // no level applied until the player chooses one
+}
+
+void TestStartup::timedFightFromStore()
+{
+    StartupFixture f;
+    f.stored("Timed Fight", "True");
+    f.stored("Window_X", "777");
+    QVERIFY(f.start());
+    QVERIFY(f.state.TimedFightOn);
+    QVERIFY(!f.state.FightNowEnabled);
+    QVERIFY(f.fight.timeOutFight().isEnabled());
+    QVERIFY(f.fight.timeOutFight().interval() >= 30000);
+    f.shell.shutDown(nullptr); // minimized: the position stays as it was
+    QCOMPARE(f.setting("Window_X"), QStringLiteral("777"));
+    QVERIFY(!settingsKeys(f.store).contains("Palette"));
+}
+
+void TestStartup::difficulty()
+{
+    using L = GameState::Level;
+    StartupFixture f;
+    f.shell.chooseLevel(L::Beginner);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(600));
+    QCOMPARE(f.setting("Beginner"), QStringLiteral("600"));
+
+    f.stored("Expert", "250");
+    f.shell.chooseLevel(L::Expert);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(250));
+    QCOMPARE(f.state.CheckedLevel, L::Expert);
+    QCOMPARE(f.setting("Expert"), QStringLiteral("250"));
+
+    f.stored("Intermediate", "0");
+    f.shell.chooseLevel(L::Intermediate);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(300));
+    QCOMPARE(f.setting("Intermediate"), QStringLiteral("300"));
+
+    f.stored("Beginner", "-20"); // no usable interval: the default, stored
+    f.shell.chooseLevel(L::Beginner);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(600));
+    QCOMPARE(f.setting("Beginner"), QStringLiteral("600"));
+
+    f.state.CustomLevelDelay = 1500;
+    f.shell.chooseLevel(L::Custom);
+    QCOMPARE(f.state.DifficultyDelay, int16_t(1500));
+    QCOMPARE(f.state.CheckedLevel, L::Custom);
+    QCOMPARE(f.setting("Custom"), QString());
+
+    // A new level takes effect at the next fight.
+    f.state.theme.FrameWidth = 40;
+    f.state.theme.FrameHeight = 70;
+    f.fight.sizeContentHdc();
+    f.state.FightNowEnabled = true;
+    f.fight.FightNow();
+    QCOMPARE(f.fight.animTimer().interval(), 1500);
+    f.shell.chooseLevel(L::Beginner);
+    QCOMPARE(f.fight.animTimer().interval(), 1500);
+}
+
+QTEST_MAIN(TestStartup)
+#include "tst_startup.moc"
