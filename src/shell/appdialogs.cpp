@@ -1,0 +1,64 @@
+#include "shell/appdialogs.h"
+
+#include "about/aboutdialog.h"
+#include "besttimes/besttimes.h"
+#include "besttimes/highscoredialog.h"
+#include "fight/fight.h"
+#include "options/optionsdialog.h"
+
+#include <QInputDialog>
+#include <QMessageBox>
+
+QWidget *AppDialogs::boxParent() const
+{
+    // Over the battlefield while a fight is on, so that the box lies above it.
+    if (m_fight && m_fight->battlefield() && m_fight->battlefield()->widget())
+        return m_fight->battlefield()->widget();
+    return m_mainWindow;
+}
+
+void AppDialogs::reenableTimedFight()
+{
+    if (m_fight)
+        m_fight->timeOutFight().setEnabled(true);
+}
+
+void AppDialogs::information(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, boxParent());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.exec();
+}
+
+bool AppDialogs::recordBestTime(float timeMs)
+{
+    QWidget *parent = boxParent();
+    const NamePrompt askName = [parent](const QString &title, const QString &prompt, const QString &suggested) {
+        bool ok = false;
+        const QString name = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, suggested, &ok,
+                                                   Qt::Dialog | Qt::WindowStaysOnTopHint);
+        return ok ? name : QString();
+    };
+    const auto showTable = [this, parent] {
+        ShowHighScore(m_store, m_mainWindow, [this] { reenableTimedFight(); }, parent);
+    };
+    return RecordBestTime(m_store, timeMs, askName, showTable);
+}
+
+void AppDialogs::showBestTimes(std::function<void()> onClosed)
+{
+    ShowHighScore(m_store, m_mainWindow, std::move(onClosed));
+}
+
+void AppDialogs::showOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
+                             std::function<void()> onClosed)
+{
+    TrigozaOptions dialog(state, sound, help, icon, m_mainWindow, std::move(onClosed));
+    dialog.exec();
+}
+
+void AppDialogs::showAbout(const QIcon &icon, std::function<void()> onClosed)
+{
+    About_Trigoza dialog(icon, m_mainWindow, std::move(onClosed));
+    dialog.exec();
+}

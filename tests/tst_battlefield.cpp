@@ -1,0 +1,179 @@
+// The real battlefield window on the offscreen platform: what it shows and how
+// it passes the player's input to the fight.
+#include "battlefield/picturefrm.h"
+#include "support/fightfixture.h"
+
+#include <QtTest>
+
+namespace {
+
+struct WindowFixture
+{
+    GameState state;
+    FakeClock clock;
+    FakeRandom random;
+    FakeDesktop desktop;
+    FakeSound sound;
+    FakeHelp help;
+    FakeDialogs dialogs;
+    QTemporaryDir dir;
+    SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
+    BattlefieldWindows battlefields;
+    Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
+
+    WindowFixture()
+    {
+        FightFixture prototype; // the same small theme as the rule tests
+        state = prototype.state;
+        battlefields.setFight(&fight);
+        desktop.size = QSize(800, 600);
+        desktop.screen = patternImage(desktop.size);
+        desktop.cursor = QPoint(400, 300);
+        fight.sizeContentHdc();
+        random.queue = {200.0f / 760 + 1e-4f, 100.0f / 530 + 1e-4f};
+        fight.FightNow();
+    }
+    PictureFrm *window() { return qobject_cast<PictureFrm *>(fight.battlefield()->widget()); }
+    QImage shown() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
+    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
+};
+
+} // namespace
+
+class TestBattlefield : public QObject
+{
+    Q_OBJECT
+private slots:
+    void coversTheScreenWithTheFrozenDesktop();
+    void gunsightCursor();
+    void showsWhatTheFightDraws();
+    void mouseDrivesTheFight();
+    void doubleClickFiresOnce();
+    void rightButtonAndEscapeEndTheFight();
+    void fastModeRepaintsAtOnce();
+};
+
+void TestBattlefield::coversTheScreenWithTheFrozenDesktop()
+{
+    WindowFixture f;
+    PictureFrm *w = f.window();
+    QVERIFY(w && w->isVisible());
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
+    QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Tool); // no taskbar entry
+    QCOMPARE(w->geometry(), QRect(0, 0, 800, 600));
+    const QImage shown = f.shown();
+    QCOMPARE(shown.pixel(5, 5), f.desktop.screen.pixel(5, 5));
+    QCOMPARE(shown.pixel(799, 599), f.desktop.screen.pixel(799, 599));
+    QCOMPARE(shown.copy(200, 100, 40, 70), f.window()->surface.copy(200, 100, 40, 70));
+    QVERIFY(shown.copy(200, 100, 40, 70) != f.desktop.screen.copy(200, 100, 40, 70));
+}
+
+void TestBattlefield::gunsightCursor()
+{
+    WindowFixture f;
+    const QCursor cursor = f.window()->cursor();
+    QCOMPARE(cursor.hotSpot(), QPoint(7, 7));
+    const QImage image = cursor.pixmap().toImage();
+    QCOMPARE(image.size(), QSize(32, 32));
+    QCOMPARE(qAlpha(image.pixel(7, 0)), 255); // the ring's top
+    QCOMPARE(qAlpha(image.pixel(7, 7)), 0);   // the centre shows through
+    QCOMPARE(qAlpha(image.pixel(20, 20)), 0);
+}
+
+void TestBattlefield::showsWhatTheFightDraws()
+{
+    WindowFixture f;
+    f.state.Blood = true;
+    f.fight.MouseMove(QPoint(1, 1));
+    f.desktop.cursor = QPoint(600, 500);
+    f.fight.FireShot();
+    QImage shown = f.shown();
+    QCOMPARE(shown.pixel(600, 500), qRgb(0, 0, 0)); // the hole's centre
+    QCOMPARE(shown.pixel(598, 498), f.desktop.screen.pixel(598, 498));
+    for (int i = 0; i < 7; ++i)
+        f.fight.AttackTick();
+    shown = f.shown();
+    for (QPoint p : {QPoint(0, 0), QPoint(700, 20), QPoint(210, 130)})
+        QCOMPARE(shown.pixel(p), f.window()->surface.pixel(p));
+    QCOMPARE(shown.pixel(0, 599), f.desktop.screen.pixel(0, 599) & 0xffff0000u);
+}
+
+void TestBattlefield::mouseDrivesTheFight()
+{
+    WindowFixture f;
+    PictureFrm *w = f.window();
+    QTest::mouseMove(w, QPoint(400, 300)); // a notice at the load position
+    QVERIFY(f.state.AwaitingFirstMove);
+    QTest::mouseMove(w, QPoint(401, 300));
+    QVERIFY(!f.state.AwaitingFirstMove);
+    QVERIFY(f.fight.animTimer().isEnabled());
+    QVERIFY(f.state.DrawStartEventTime != 0); // the event's own timestamp
+    f.desktop.cursor = f.target();
+    QTest::mouseClick(w, Qt::LeftButton, {}, f.target());
+    QVERIFY(!f.state.EnemyAlive);
+    QVERIFY(f.state.HitEventTime >= f.state.DrawStartEventTime);
+}
+
+void TestBattlefield::doubleClickFiresOnce()
+{
+    WindowFixture f;
+    PictureFrm *w = f.window();
+    const QPoint at(700, 550);
+    f.desktop.cursor = at;
+    // What a widget receives for a double click: press, release, press,
+    // double click, release.
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QTest::mousePress(w, Qt::LeftButton, {}, at);
+    QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
+    QCoreApplication::sendEvent(w, &dbl);
+    QTest::mouseRelease(w, Qt::LeftButton, {}, at);
+    QCOMPARE(f.state.BulletsLeft, int16_t(4)); // the second click of the pair fires no shot
+}
+
+void TestBattlefield::rightButtonAndEscapeEndTheFight()
+{
+    for (bool escape : {false, true}) {
+        WindowFixture f;
+        QPointer<PictureFrm> w = f.window();
+        if (escape) {
+            QTest::keyClick(w, Qt::Key_Space);
+            QVERIFY(f.fight.battlefield());
+            QTest::keyClick(w, Qt::Key_Escape);
+        } else {
+            QTest::mouseClick(w, Qt::RightButton, {}, QPoint(50, 50));
+        }
+        QVERIFY(!f.fight.battlefield());
+        QCOMPARE(f.dialogs.boxes.size(), 1);
+        QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("This is cowardice."));
+        QVERIFY(w && !w->isVisible()); // hidden at once, deleted once its handler has returned
+        QTRY_VERIFY(!w);
+    }
+}
+
+void TestBattlefield::fastModeRepaintsAtOnce()
+{
+    WindowFixture f;
+    f.window()->smooth = false;
+    int paints = 0;
+    struct Counter : QObject
+    {
+        int *count;
+        bool eventFilter(QObject *, QEvent *e) override
+        {
+            if (e->type() == QEvent::Paint)
+                ++*count;
+            return false;
+        }
+    } counter;
+    counter.count = &paints;
+    f.window()->installEventFilter(&counter);
+    QCoreApplication::processEvents();
+    paints = 0;
+    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.AttackTick();
+    QVERIFY(paints >= 1); // painted before any event loop ran
+}
+
+QTEST_MAIN(TestBattlefield)
+#include "tst_battlefield.moc"
