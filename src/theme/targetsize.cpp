@@ -1,0 +1,20 @@
+#include "theme/theme.h"
+#include "theme/themenumber.h"
+
+bool ParseTargetSize(const QString &text, TargetBox *box)
+{
+    const qsizetype p1 = text.indexOf(u',');
+    const qsizetype p2 = p1 < 0 ? -1 : text.indexOf(u',', p1 + 1);
+    const qsizetype p3 = p2 < 0 ? -1 : text.indexOf(u',', p2 + 1);
+    if (p3 < 0)
+        return false;
+    const QStringView view(text);
+    const auto left = parseThemeInteger(view.first(p1));
+    const auto top = parseThemeInteger(view.sliced(p1 + 1, p2 - p1 - 1));
+    const auto right = parseThemeInteger(view.sliced(p2 + 1, p3 - p2 - 1));
+    const auto bottom = parseThemeInteger(view.sliced(p3 + 1));
+    if (!left || !top || !right || !bottom)
+        return false;
+    *box = TargetBox{*left, *top, *right, *bottom};
+    return true;
+}
