@@ -18,7 +18,7 @@ constexpr double ClientWidthTwips = 2040;
 
 Trigoza95::Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
                      const QIcon &timedFightIcon)
-    : QMainWindow(nullptr, Qt::Window | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
+    : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                                | Qt::MSWindowsFixedSizeDialogHint),
       m_state(state), m_fight(fight), m_shell(shell), m_help(help), m_mainIcon(mainIcon),
@@ -31,7 +31,10 @@ Trigoza95::Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &h
     client->setFixedHeight(0);
     setCentralWidget(client);
     buildMenus();
-    setFixedSize(twipsToPixelsX(ClientWidthTwips), menuBar()->sizeHint().height());
+    // The client area is 2040 twips wide, or as wide as the menu bar needs with
+    // this system's menu font, so that no menu hides behind an overflow arrow.
+    setFixedSize(qMax(twipsToPixelsX(ClientWidthTwips), menuBar()->sizeHint().width()),
+                 menuBar()->sizeHint().height());
 
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::showMinimized);
