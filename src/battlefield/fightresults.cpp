@@ -43,6 +43,7 @@ void Fight::EndFight(int button, int, int, int)
     } else if (!m_state.EnemyAlive) {
         m_services.random.reseed();
         const float r = m_services.random.next();
+        trace("measured", measuredReactionMs());
         float reaction = float(measuredReactionMs()) + (20.0f * r + 1.0f);
         if (reaction < 0)
             reaction = 0;

@@ -21,6 +21,7 @@ void Fight::FireShot(quint64 eventTime)
     }
 
     const QPoint aim = m_services.desktop.cursorPos();
+    trace("shot", double(eventTime));
     playEventSound(s.theme.UserShootWave);
 
     if (m_battlefield) {
@@ -54,6 +55,7 @@ void Fight::FireShot(quint64 eventTime)
     }
     s.HitTime = m_services.clock.nowMs();
     s.HitEventTime = eventTime;
+    trace("hit", double(eventTime));
     if (!s.DrawTriggered) {
         // Hit before any draw trigger: the clock runs from the moment the
         // battlefield was shown, not from the recoil's later move.

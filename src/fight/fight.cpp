@@ -1,6 +1,7 @@
 #include "fight/fight.h"
 
 #include "battlefield/raster.h"
+#include "fight/fighttrace.h"
 #include "fight/services.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
@@ -58,6 +59,7 @@ void Fight::StartFight()
 
     m_battlefield->show();
     m_state.ShownTime = m_services.clock.nowMs();
+    trace("shown");
     m_battlefield->setSmooth(m_state.SmoothAnimation);
     playEventSound(m_state.theme.EnemyAppearWave);
 }
@@ -125,6 +127,7 @@ void Fight::MouseMove(QPoint pos, quint64 eventTime)
             m_state.DrawStartTime = m_services.clock.nowMs();
             m_state.DrawStartEventTime = eventTime;
             m_state.DrawTriggered = true;
+            trace("trigger", double(eventTime));
         }
         if (m_state.AttackFrame < m_state.theme.AttackFrameCount && m_state.FightLive) {
             m_animTimer.setEnabled(true);
@@ -160,6 +163,7 @@ void Fight::restoreBackground()
 void Fight::AttackTick()
 {
     ++m_state.AttackFrame;
+    trace("attack", m_state.AttackFrame);
     restoreBackground();
     DrawSpriteFrame(m_state.theme.AttackSprites, m_state.AttackFrame);
     const int fires = m_state.theme.AttackFrameCount - 1;
@@ -196,6 +200,7 @@ void Fight::playerDies()
 void Fight::DieTick()
 {
     ++m_state.DieFrame;
+    trace("die", m_state.DieFrame);
     if (m_state.DieFrame == 1)
         playEventSound(m_state.theme.EnemyDieWave);
     restoreBackground();
@@ -214,6 +219,12 @@ void Fight::playEventSound(const QString &name)
 {
     if (m_state.SoundEffects)
         m_services.sound.play(m_state.AppDir + name);
+}
+
+void Fight::trace(const char *event, double value)
+{
+    if (m_trace)
+        m_trace->record(event, m_services.clock.nowMs(), value);
 }
 
 QRect Fight::frameRect() const

@@ -10,6 +10,7 @@
 #include <memory>
 
 class Clock;
+class FightTrace;
 class Desktop;
 class FightDialogs;
 class HelpViewer;
@@ -73,6 +74,9 @@ public:
     void sizeContentHdc();
     BattlefieldView *battlefield() { return m_battlefield.get(); }
 
+    // Records each fight's events when set (for measurements).
+    void setTrace(FightTrace *trace) { m_trace = trace; }
+
     // Called after any change the menus or the window icon show.
     std::function<void()> onShellChanged;
     // Called when a Fight Now fight has ended: the main window comes back.
@@ -87,6 +91,7 @@ private:
     void destroyBattlefield();
     void wrapUp();
     QRect frameRect() const;
+    void trace(const char *event, double value = 0);
 
     GameState &m_state;
     FightServices m_services;
@@ -95,4 +100,5 @@ private:
     GameTimer m_animationDieTimer{false, 100};
     QImage m_contentHdc;
     std::unique_ptr<BattlefieldView> m_battlefield;
+    FightTrace *m_trace = nullptr;
 };

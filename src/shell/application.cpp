@@ -3,6 +3,7 @@
 #include "about/helpviewer.h"
 #include "battlefield/picturefrm.h"
 #include "fight/fight.h"
+#include "fight/fighttrace.h"
 #include "fight/qtsoundplayer.h"
 #include "platform/clock.h"
 #include "platform/random.h"
@@ -45,6 +46,8 @@ int runTrigoza(QApplication &app)
     BattlefieldWindows battlefields;
     Fight fight(state, {clock, random, *desktop, sound, help, dialogs, store, battlefields});
     battlefields.setFight(&fight);
+    const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
+    fight.setTrace(trace.get());
     dialogs.setFight(&fight);
     Shell shell(state, store, fight, sound);
 
