@@ -23,5 +23,13 @@ void PlaceNearMainWindow(QWidget *dialog, const QWidget *mainWindow)
         return;
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenSize = screen ? screen->geometry().size() : QSize(1024, 768);
-    dialog->move(placeNear(mainWindow->frameGeometry(), dialog->frameGeometry().size(), screenSize));
+    QSize outer = dialog->frameGeometry().size();
+    if (!dialog->testAttribute(Qt::WA_WState_Created) || !dialog->isVisible()) {
+        // The window manager adds the frame only once the dialog is shown:
+        // expect one like the main window's.
+        const QRect mainFrame = mainWindow->frameGeometry();
+        const QRect mainClient = mainWindow->geometry();
+        outer += mainFrame.size() - mainClient.size();
+    }
+    dialog->move(placeNear(mainWindow->frameGeometry(), outer, screenSize));
 }

@@ -1,0 +1,78 @@
+#pragma once
+
+#include <QDialog>
+#include <QHash>
+#include <functional>
+
+struct GameState;
+class SoundPlayer;
+class HelpViewer;
+class QCheckBox;
+class QGroupBox;
+class QLabel;
+class QMenu;
+class QPushButton;
+class QRadioButton;
+class QSlider;
+
+// The Options dialog. It reads the options from the game state when it is
+// created and writes them back only on OK; every way of closing it calls
+// onClosed (the main window restarts its Timed Fight countdown there).
+class TrigozaOptions : public QDialog
+{
+    Q_OBJECT
+public:
+    TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
+                   QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent = nullptr);
+
+    // The help topic of a control in the question-mark mode; -1 for none.
+    int helpTopicOf(const QWidget *control) const;
+    // The help topic that a right click on a control offers; -1 for none.
+    int helpTopicForRightClickOn(QWidget *control) const;
+    // The control whose help the right-click menu is about, while it is open.
+    QWidget *helpControl() const { return HelpControl; }
+
+    void accept() override;
+    void done(int result) override;
+
+protected:
+    bool eventFilter(QObject *watched, QEvent *event) override;
+
+private:
+    void createControls();
+    void connectControls();
+    void placeControls();
+    void chainTabOrder();
+    void setHelpTopics();
+    void load(const QIcon &icon, QWidget *mainWindow);
+    void apply();
+    void rightClickHelp(QWidget *control, const QPoint &globalPos);
+    QWidget *rightClickTarget(QWidget *control) const;
+
+    GameState &m_state;
+    SoundPlayer &m_sound;
+    HelpViewer &m_help;
+    std::function<void()> m_onClosed;
+    QHash<const QWidget *, int> m_topics;
+    QWidget *HelpControl = nullptr;
+    bool m_delayMoved = false;
+
+    QCheckBox *SoundOpt = nullptr;
+    QCheckBox *MessageOpt = nullptr;
+    QGroupBox *Appearence = nullptr;
+    QCheckBox *UnlimitedArmorOpt = nullptr;
+    QCheckBox *AimOpt = nullptr;
+    QCheckBox *ClearScreenOpt = nullptr;
+    QCheckBox *BloodOpt = nullptr;
+    QCheckBox *ScrambleOpt = nullptr;
+    QGroupBox *AnimationFrame = nullptr;
+    QRadioButton *SmoothOpt = nullptr;
+    QRadioButton *FastOpt = nullptr;
+    QGroupBox *CustomDifficulty = nullptr;
+    QLabel *ShortLabel = nullptr;
+    QLabel *LongLabel = nullptr;
+    QSlider *CustomDelay = nullptr;
+    QPushButton *OKButton = nullptr;
+    QPushButton *CancelButton = nullptr;
+    QMenu *mnuWhatsThis = nullptr;
+};

@@ -1,0 +1,494 @@
+#include "fight/gamestate.h"
+#include "options/optionsdialog.h"
+#include "shell/twips.h"
+#include "support/fakes.h"
+
+#include <QApplication>
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QMenu>
+#include <QPushButton>
+#include <QRadioButton>
+#include <QSlider>
+#include <QWhatsThis>
+#include <QtTest>
+#include <memory>
+
+using Level = GameState::Level;
+
+// The state fields the dialog may write, for comparing before and after.
+static auto optionFields(const GameState &s)
+{
+    return std::make_tuple(s.SoundEffects, s.Messages, s.Blood, s.ClearScreen, s.AimLines, s.SmoothAnimation,
+                           s.Scramble, s.UnlimitedArmor, s.BulletsLeft, s.CustomLevelDelay, s.DifficultyDelay);
+}
+
+class TestOptions : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void init();
+    void soundBox_data();
+    void soundBox();
+    void loadShowsState_data();
+    void loadShowsState();
+    void okCopiesEveryBox();
+    void fastModeGreysAimAndOkKeepsItsCheck();
+    void unlimitedArmorSetsOneBullet();
+    void customDelay_data();
+    void customDelay();
+    void delayOutsideSliderRange_data();
+    void delayOutsideSliderRange();
+    void closingWithoutOkChangesNothing_data();
+    void closingWithoutOkChangesNothing();
+    void rightClickTargets_data();
+    void rightClickTargets();
+    void rightClickMenuShowsTargetsTopic_data();
+    void rightClickMenuShowsTargetsTopic();
+    void questionMarkModeShowsControlsTopic_data();
+    void questionMarkModeShowsControlsTopic();
+    void shiftF1ShowsFocusedControlsTopic();
+    void tabOrder();
+    void layout_data();
+    void layout();
+    void captionsFitWithoutOverlap();
+    void windowAndSlider();
+
+private:
+    std::unique_ptr<TrigozaOptions> open();
+    template <typename W>
+    W *control(const char *name) const
+    {
+        W *found = m_dialog->findChild<W *>(QLatin1String(name));
+        if (!found)
+            qFatal("no control %s", name);
+        return found;
+    }
+
+    GameState m_state;
+    FakeSound m_sound;
+    FakeHelp m_help;
+    QWidget m_mainWindow;
+    int m_closed = 0;
+    std::unique_ptr<TrigozaOptions> m_dialog;
+};
+
+void TestOptions::init()
+{
+    m_state = GameState();
+    m_state.SmoothAnimation = true;
+    m_state.CustomLevelDelay = 1;
+    m_state.DifficultyDelay = 300;
+    m_state.BulletsLeft = 5;
+    m_sound = FakeSound();
+    m_help = FakeHelp();
+    m_closed = 0;
+    m_dialog.reset();
+}
+
+std::unique_ptr<TrigozaOptions> TestOptions::open()
+{
+    return std::make_unique<TrigozaOptions>(m_state, m_sound, m_help, QIcon(), &m_mainWindow,
+                                            [this] { ++m_closed; });
+}
+
+void TestOptions::soundBox_data()
+{
+    QTest::addColumn<int>("outputs");
+    QTest::addColumn<bool>("soundEffects");
+    QTest::addColumn<bool>("checked");
+    QTest::addColumn<bool>("enabled");
+    QTest::addColumn<bool>("afterOk");
+    QTest::newRow("no output, sound on") << 0 << true << false << true << false;
+    QTest::newRow("no output, sound off") << 0 << false << false << false << false;
+    QTest::newRow("output, sound on") << 1 << true << true << true << true;
+    QTest::newRow("output, sound off") << 2 << false << false << true << false;
+}
+
+void TestOptions::soundBox()
+{
+    QFETCH(int, outputs);
+    QFETCH(bool, soundEffects);
+    m_sound.outputs = outputs;
+    m_state.SoundEffects = soundEffects;
+    m_dialog = open();
+    auto *box = control<QCheckBox>("SoundOpt");
+    QTEST(box->isChecked(), "checked");
+    QTEST(box->isEnabled(), "enabled");
+    m_dialog->accept();
+    QTEST(m_state.SoundEffects, "afterOk");
+}
+
+void TestOptions::loadShowsState_data()
+{
+    QTest::addColumn<bool>("on");
+    QTest::newRow("all on") << true;
+    QTest::newRow("all off") << false;
+}
+
+void TestOptions::loadShowsState()
+{
+    QFETCH(bool, on);
+    m_state.Messages = m_state.UnlimitedArmor = m_state.ClearScreen = on;
+    m_state.Blood = m_state.AimLines = m_state.Scramble = on;
+    m_dialog = open();
+    for (const char *name : {"MessageOpt", "UnlimitedArmorOpt", "ClearScreenOpt", "BloodOpt", "AimOpt", "ScrambleOpt"})
+        QVERIFY2(control<QCheckBox>(name)->isChecked() == on, name);
+    QVERIFY(control<QRadioButton>("SmoothOpt")->isChecked());
+    QVERIFY(!control<QRadioButton>("FastOpt")->isChecked());
+}
+
+void TestOptions::okCopiesEveryBox()
+{
+    m_dialog = open();
+    for (const char *name : {"MessageOpt", "ClearScreenOpt", "BloodOpt", "AimOpt", "ScrambleOpt", "SoundOpt"})
+        control<QCheckBox>(name)->setChecked(true);
+    control<QRadioButton>("FastOpt")->setChecked(true);
+    control<QPushButton>("OKButton")->click();
+    QVERIFY(m_state.Messages && m_state.ClearScreen && m_state.Blood && m_state.AimLines && m_state.Scramble
+            && m_state.SoundEffects);
+    QVERIFY(!m_state.SmoothAnimation);
+    QVERIFY(!m_state.UnlimitedArmor);
+    QCOMPARE(m_state.BulletsLeft, 5);
+    QCOMPARE(m_closed, 1);
+    QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
+}
+
+void TestOptions::fastModeGreysAimAndOkKeepsItsCheck()
+{
+    m_state.SmoothAnimation = false;
+    m_state.AimLines = true;
+    m_dialog = open();
+    auto *aim = control<QCheckBox>("AimOpt");
+    QVERIFY(control<QRadioButton>("FastOpt")->isChecked());
+    QVERIFY(!aim->isEnabled());
+    QVERIFY(aim->isChecked());
+
+    control<QRadioButton>("SmoothOpt")->click();
+    QVERIFY(aim->isEnabled());
+    control<QRadioButton>("FastOpt")->click();
+    QVERIFY(!aim->isEnabled());
+    QVERIFY(aim->isChecked());
+
+    m_dialog->accept();
+    QVERIFY(m_state.AimLines);
+    QVERIFY(!m_state.SmoothAnimation);
+}
+
+void TestOptions::unlimitedArmorSetsOneBullet()
+{
+    m_dialog = open();
+    control<QCheckBox>("UnlimitedArmorOpt")->setChecked(true);
+    m_dialog->accept();
+    QVERIFY(m_state.UnlimitedArmor);
+    QCOMPARE(m_state.BulletsLeft, 1);
+
+    // Switching it off again leaves the count for the next fight start to set.
+    m_dialog = open();
+    control<QCheckBox>("UnlimitedArmorOpt")->setChecked(false);
+    m_dialog->accept();
+    QVERIFY(!m_state.UnlimitedArmor);
+    QCOMPARE(m_state.BulletsLeft, 1);
+}
+
+void TestOptions::customDelay_data()
+{
+    QTest::addColumn<Level>("checkedLevel");
+    QTest::addColumn<int>("difficultyDelay");
+    QTest::newRow("Intermediate checked") << Level::Intermediate << 300;
+    QTest::newRow("Custom checked") << Level::Custom << 1500;
+    QTest::newRow("no level checked") << Level::None << 300;
+}
+
+void TestOptions::customDelay()
+{
+    QFETCH(Level, checkedLevel);
+    m_state.CheckedLevel = checkedLevel;
+    m_dialog = open();
+    control<QSlider>("CustomDelay")->setValue(1500);
+    m_dialog->accept();
+    QCOMPARE(m_state.CustomLevelDelay, 1500);
+    QTEST(int(m_state.DifficultyDelay), "difficultyDelay");
+}
+
+void TestOptions::delayOutsideSliderRange_data()
+{
+    QTest::addColumn<int>("stored");
+    QTest::addColumn<int>("shown");
+    QTest::newRow("in range") << 2600 << 2600;
+    QTest::newRow("above") << 9000 << 4000;
+    QTest::newRow("zero") << 0 << 1;
+    QTest::newRow("negative") << -5 << 1;
+}
+
+void TestOptions::delayOutsideSliderRange()
+{
+    QFETCH(int, stored);
+    m_state.CustomLevelDelay = static_cast<int16_t>(stored);
+    m_state.CheckedLevel = Level::Custom;
+    m_state.DifficultyDelay = static_cast<int16_t>(stored);
+    m_dialog = open();
+    QTEST(control<QSlider>("CustomDelay")->value(), "shown");
+    m_dialog->accept();
+    QCOMPARE(int(m_state.CustomLevelDelay), stored); // kept: the slider was not moved
+    QCOMPARE(int(m_state.DifficultyDelay), stored);
+}
+
+void TestOptions::closingWithoutOkChangesNothing_data()
+{
+    QTest::addColumn<QString>("how");
+    QTest::newRow("Cancel") << "cancel";
+    QTest::newRow("Escape") << "escape";
+    QTest::newRow("close button") << "close";
+}
+
+void TestOptions::closingWithoutOkChangesNothing()
+{
+    QFETCH(QString, how);
+    m_state.CheckedLevel = Level::Custom;
+    m_state.DifficultyDelay = 1;
+    const auto before = optionFields(m_state);
+    m_dialog = open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QTest::keyClick(control<QSlider>("CustomDelay"), Qt::Key_PageUp);
+    QCOMPARE(control<QSlider>("CustomDelay")->value(), 1001);
+    for (const char *name : {"SoundOpt", "MessageOpt", "UnlimitedArmorOpt", "BloodOpt", "AimOpt"})
+        control<QCheckBox>(name)->toggle();
+    control<QRadioButton>("FastOpt")->click();
+
+    if (how == QLatin1String("cancel"))
+        control<QPushButton>("CancelButton")->click();
+    else if (how == QLatin1String("escape"))
+        QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
+    else
+        m_dialog->close();
+
+    QVERIFY(!m_dialog->isVisible());
+    QVERIFY(optionFields(m_state) == before);
+    QCOMPARE(m_closed, 1);
+}
+
+void TestOptions::rightClickTargets_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<int>("topic");
+    const QList<std::pair<const char *, int>> rows = {
+        {"SoundOpt", 1},     {"MessageOpt", 2},        {"UnlimitedArmorOpt", 3}, {"AimOpt", 4},
+        {"ClearScreenOpt", 5}, {"BloodOpt", 6},        {"ScrambleOpt", 13},      {"SmoothOpt", 7},
+        {"FastOpt", 7},      {"AnimationFrame", 7},    {"OKButton", 11},         {"CancelButton", 12},
+        {"CustomDifficulty", 8}, {"ShortLabel", 8},    {"LongLabel", 8},         {"CustomDelay", 8},
+        {"Appearence", -1},  {"TrigozaOptions", -1}};
+    for (const auto &[name, topic] : rows)
+        QTest::newRow(name) << QString::fromLatin1(name) << topic;
+}
+
+void TestOptions::rightClickTargets()
+{
+    QFETCH(QString, name);
+    m_dialog = open();
+    QWidget *clicked = name == m_dialog->objectName() ? m_dialog.get() : m_dialog->findChild<QWidget *>(name);
+    QVERIFY(clicked);
+    QTEST(m_dialog->helpTopicForRightClickOn(clicked), "topic");
+}
+
+void TestOptions::rightClickMenuShowsTargetsTopic_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("target");
+    QTest::addColumn<bool>("choose");
+    QTest::addColumn<QList<int>>("popups");
+    QTest::newRow("label offers the slider") << "LongLabel" << "CustomDelay" << true << QList<int>{8};
+    QTest::newRow("menu dismissed") << "ShortLabel" << "CustomDelay" << false << QList<int>{};
+    QTest::newRow("greyed aim box") << "AimOpt" << "AimOpt" << true << QList<int>{4};
+    QTest::newRow("appearence frame: no menu") << "Appearence" << "" << true << QList<int>{};
+}
+
+void TestOptions::rightClickMenuShowsTargetsTopic()
+{
+    QFETCH(QString, name);
+    QFETCH(QString, target);
+    QFETCH(bool, choose);
+    m_state.SmoothAnimation = false; // greys the aim box
+    m_dialog = open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+
+    QString helpControlWhileOpen = QStringLiteral("menu never opened");
+    QTimer::singleShot(0, this, [&] {
+        auto *menu = qobject_cast<QMenu *>(QApplication::activePopupWidget());
+        if (!menu)
+            return;
+        helpControlWhileOpen = m_dialog->helpControl() ? m_dialog->helpControl()->objectName() : QString();
+        QCOMPARE(menu->actions().size(), 1);
+        QCOMPARE(menu->actions().first()->text(), QStringLiteral("&What's This?"));
+        if (choose) {
+            menu->setActiveAction(menu->actions().first());
+            QTest::keyClick(menu, Qt::Key_Return);
+        } else {
+            QTest::keyClick(menu, Qt::Key_Escape);
+        }
+    });
+    QWidget *clicked = m_dialog->findChild<QWidget *>(name);
+    QTest::mouseClick(clicked, Qt::RightButton, {}, QPoint(2, clicked->height() / 2));
+
+    QTEST(m_help.popups, "popups");
+    QCOMPARE(m_dialog->helpControl(), nullptr);
+    if (!target.isEmpty())
+        QCOMPARE(helpControlWhileOpen, target);
+    else
+        QTRY_COMPARE(helpControlWhileOpen, QStringLiteral("menu never opened"));
+}
+
+void TestOptions::questionMarkModeShowsControlsTopic_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QPoint>("at");
+    QTest::addColumn<int>("topic");
+    QTest::newRow("blood box") << "BloodOpt" << QPoint(5, 5) << 6;
+    QTest::newRow("appearence frame's own area") << "Appearence" << QPoint(150, 70) << 10;
+    QTest::newRow("short label") << "ShortLabel" << QPoint(3, 3) << 8;
+    QTest::newRow("greyed aim box") << "AimOpt" << QPoint(5, 5) << 4;
+}
+
+void TestOptions::questionMarkModeShowsControlsTopic()
+{
+    QFETCH(QString, name);
+    QFETCH(QPoint, at);
+    m_state.SmoothAnimation = false;
+    m_dialog = open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    QWidget *clicked = m_dialog->findChild<QWidget *>(name);
+    QVERIFY(!clicked->childAt(at));
+
+    QWhatsThis::enterWhatsThisMode();
+    QTest::mouseClick(clicked, Qt::LeftButton, {}, at);
+    QVERIFY(!QWhatsThis::inWhatsThisMode());
+    QFETCH(int, topic);
+    QCOMPARE(m_help.popups, QList<int>{topic});
+}
+
+void TestOptions::shiftF1ShowsFocusedControlsTopic()
+{
+    m_dialog = open();
+    m_dialog->show();
+    QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
+    control<QSlider>("CustomDelay")->setFocus();
+    QTest::keyClick(control<QSlider>("CustomDelay"), Qt::Key_F1, Qt::ShiftModifier);
+    QCOMPARE(m_help.popups, QList<int>{8});
+}
+
+void TestOptions::tabOrder()
+{
+    m_dialog = open();
+    const QStringList expected = {"SoundOpt", "MessageOpt", "UnlimitedArmorOpt", "AimOpt", "ClearScreenOpt",
+                                  "BloodOpt", "ScrambleOpt", "SmoothOpt", "FastOpt", "CustomDelay",
+                                  "OKButton", "CancelButton"};
+    QStringList chain;
+    QWidget *w = control<QWidget>("SoundOpt");
+    do {
+        if (expected.contains(w->objectName()))
+            chain.append(w->objectName());
+        w = w->nextInFocusChain();
+    } while (w != control<QWidget>("SoundOpt"));
+    QCOMPARE(chain, expected);
+}
+
+void TestOptions::layout_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QString>("container");
+    QTest::addColumn<QString>("caption");
+    QTest::addColumn<QRect>("twips");
+    QTest::newRow("SoundOpt") << "SoundOpt" << "TrigozaOptions" << "&Sound effects" << QRect(240, 120, 1335, 255);
+    QTest::newRow("Appearence") << "Appearence" << "TrigozaOptions" << "Appearence" << QRect(120, 480, 3015, 1335);
+    QTest::newRow("ScrambleOpt") << "ScrambleOpt" << "Appearence" << "Sc&ramble" << QRect(120, 960, 975, 255);
+    QTest::newRow("FastOpt") << "FastOpt" << "AnimationFrame" << "Fas&t mode" << QRect(1920, 240, 1070, 195);
+    QTest::newRow("CustomDifficulty") << "CustomDifficulty" << "TrigozaOptions" << "Custom &delay" << QRect(120, 2640, 3015, 1057);
+    QTest::newRow("LongLabel") << "LongLabel" << "CustomDifficulty" << "Long" << QRect(2520, 240, 360, 195);
+    QTest::newRow("CustomDelay") << "CustomDelay" << "CustomDifficulty" << "" << QRect(120, 480, 2775, 450);
+    QTest::newRow("CancelButton") << "CancelButton" << "TrigozaOptions" << "Cancel" << QRect(2040, 3812, 1095, 375);
+}
+
+void TestOptions::layout()
+{
+    QFETCH(QString, name);
+    QFETCH(QRect, twips);
+    m_dialog = open();
+    QWidget *w = m_dialog->findChild<QWidget *>(name);
+    QVERIFY(w);
+    QTEST(w->parentWidget()->objectName(), "container");
+    QString caption;
+    if (auto *button = qobject_cast<QAbstractButton *>(w))
+        caption = button->text();
+    else if (auto *frame = qobject_cast<QGroupBox *>(w))
+        caption = frame->title();
+    else if (auto *label = qobject_cast<QLabel *>(w))
+        caption = label->text();
+    QTEST(caption, "caption");
+
+    // Top and height as designed; a caption wider than designed may widen its
+    // box, so the box covers at least the designed one.
+    const QRect designed(twipsToPixelsX(twips.x()), twipsToPixelsY(twips.y()), twipsToPixelsX(twips.width()),
+                         twipsToPixelsY(twips.height()));
+    const QRect actual = w->geometry();
+    QCOMPARE(actual.top(), designed.top());
+    QCOMPARE(actual.height(), designed.height());
+    QVERIFY2(actual.left() <= designed.left() && actual.right() >= designed.right(),
+             qPrintable(QStringLiteral("%1,%2 %3 wide").arg(actual.x()).arg(actual.y()).arg(actual.width())));
+    const bool fitted = qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QLabel *>(w);
+    if (!fitted || w->sizeHint().width() <= designed.width())
+        QCOMPARE(actual, designed);
+}
+
+void TestOptions::captionsFitWithoutOverlap()
+{
+    m_dialog = open();
+    for (QWidget *container : {static_cast<QWidget *>(m_dialog.get()), control<QWidget>("Appearence"),
+                               control<QWidget>("AnimationFrame"), control<QWidget>("CustomDifficulty")}) {
+        QList<QWidget *> children;
+        for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
+            if (!w->isWindow())
+                children.append(w);
+        }
+        for (QWidget *w : children) {
+            if (qobject_cast<QCheckBox *>(w) || qobject_cast<QRadioButton *>(w) || qobject_cast<QLabel *>(w))
+                QVERIFY2(w->width() >= w->sizeHint().width(), qPrintable(w->objectName()));
+            QVERIFY2(container->rect().contains(w->geometry()), qPrintable(w->objectName()));
+            for (QWidget *other : children) {
+                if (other != w)
+                    QVERIFY2(!w->geometry().intersects(other->geometry()),
+                             qPrintable(w->objectName() + QStringLiteral(" overlaps ") + other->objectName()));
+            }
+        }
+    }
+}
+
+void TestOptions::windowAndSlider()
+{
+    m_dialog = open();
+    QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Trigoza Options"));
+    QCOMPARE(m_dialog->size(), QSize(twipsToPixelsX(3270), twipsToPixelsY(4275)));
+    QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
+    const Qt::WindowFlags flags = m_dialog->windowFlags();
+    QVERIFY(flags.testFlag(Qt::WindowContextHelpButtonHint));
+    QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
+    QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
+    QVERIFY(control<QPushButton>("OKButton")->isDefault());
+
+    auto *slider = control<QSlider>("CustomDelay");
+    QCOMPARE(slider->orientation(), Qt::Horizontal);
+    QCOMPARE(slider->minimum(), 1);
+    QCOMPARE(slider->maximum(), 4000);
+    QCOMPARE(slider->singleStep(), 200);
+    QCOMPARE(slider->pageStep(), 1000);
+    QCOMPARE(slider->tickInterval(), 200);
+    QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
+    QCOMPARE(control<QLabel>("ShortLabel")->x() < control<QLabel>("LongLabel")->x(), true);
+}
+
+QTEST_MAIN(TestOptions)
+#include "tst_options.moc"

@@ -1,0 +1,145 @@
+// The settings store: text in, the same text out, also for values typed into
+// the file by hand.
+#include "shell/settingsstore.h"
+#include "shell/settingvalues.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QtTest>
+
+class TestSettings : public QObject
+{
+    Q_OBJECT
+private slots:
+    void roundTrip_data();
+    void roundTrip();
+    void handTypedFile();
+    void missingKeyGivesDefault();
+    void twoStoresOnOneFile();
+    void values_data();
+    void values();
+};
+
+void TestSettings::roundTrip_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::newRow("plain") << "Intermediate";
+    QTest::newRow("commas") << "3,13,22,68";
+    QTest::newRow("blanks inside") << "Smith, John Jr.";
+    QTest::newRow("leading blanks") << "   Bob";
+    QTest::newRow("trailing blank") << "Bob ";
+    QTest::newRow("quotes") << "\"quoted\"";
+    QTest::newRow("equals and semicolon") << "a=b;c";
+    QTest::newRow("backslash path") << "C:\\Games\\Trigoza";
+    QTest::newRow("percent") << "100%20";
+    QTest::newRow("unicode") << QString::fromUtf8("Zoë Ørsted");
+    QTest::newRow("empty") << "";
+}
+
+void TestSettings::roundTrip()
+{
+    QFETCH(QString, text);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Trigoza.ini");
+    {
+        SettingsStore store(path);
+        store.WriteSetting("Scores", "Name1", text);
+        store.WriteSetting("Data", "Target Size", text);
+    }
+    SettingsStore store(path);
+    QCOMPARE(store.ReadSetting("Scores", "Name1"), text);
+    QCOMPARE(store.ReadSetting("Data", "Target Size"), text);
+}
+
+void TestSettings::handTypedFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Trigoza.ini");
+    QFile file(path);
+    QVERIFY(file.open(QIODevice::WriteOnly));
+    file.write("; a theme typed by hand\n"
+               "[Data]\n"
+               "Target Size=3,13,22,68\n"
+               "Attack Sprites = my strip.dib \n"
+               "Number%20of%20Die%20Sprites=4\n"
+               "\n"
+               "[Settings]\n"
+               "Animation Speed=20, 40\n");
+    file.close();
+    SettingsStore store(path);
+    QCOMPARE(store.ReadSetting("Data", "Target Size"), QStringLiteral("3,13,22,68"));
+    QCOMPARE(store.ReadSetting("Data", "Attack Sprites"), QStringLiteral("my strip.dib"));
+    QCOMPARE(store.ReadSetting("Data", "Number of Die Sprites"), QStringLiteral("4"));
+    QCOMPARE(store.ReadSetting("Settings", "Animation Speed"), QStringLiteral("20, 40"));
+
+    // Writing keeps the hand-typed values and names keys as typed.
+    store.WriteSetting("Settings", "First Run", "False");
+    store.sync();
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray written = file.readAll();
+    QVERIFY(written.contains("Target Size=3,13,22,68"));
+    QVERIFY(written.contains("First Run=False"));
+    QVERIFY(!written.contains("%20"));
+}
+
+void TestSettings::missingKeyGivesDefault()
+{
+    QTemporaryDir dir;
+    SettingsStore store(dir.filePath("Trigoza.ini"));
+    QCOMPARE(store.ReadSetting("Settings", "Custom", "1"), QStringLiteral("1"));
+    QCOMPARE(store.ReadSetting("Settings", "Custom"), QString());
+    QVERIFY(!store.contains("Settings", "Custom"));
+    store.WriteSetting("Settings", "Custom", "");
+    QCOMPARE(store.ReadSetting("Settings", "Custom", "1"), QString()); // present though empty
+}
+
+void TestSettings::twoStoresOnOneFile()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Trigoza.ini");
+    SettingsStore first(path);
+    SettingsStore second(path);
+    first.WriteSetting("Scores", "Name1", "Ann");
+    first.sync();
+    second.sync();
+    QCOMPARE(second.ReadSetting("Scores", "Name1"), QStringLiteral("Ann"));
+    second.WriteSetting("Scores", "Name2", "Ben");
+    second.sync();
+    first.sync();
+    QCOMPARE(first.ReadSetting("Scores", "Name2"), QStringLiteral("Ben"));
+    QCOMPARE(first.ReadSetting("Scores", "Name1"), QStringLiteral("Ann"));
+}
+
+void TestSettings::values_data()
+{
+    QTest::addColumn<QString>("text");
+    QTest::addColumn<int>("integer");   // -99999: none
+    QTest::addColumn<int>("boolean");   // -1: none
+    QTest::newRow("plain") << "300" << 300 << 1;
+    QTest::newRow("blanks") << " 42 " << 42 << 1;
+    QTest::newRow("half to even down") << "2.5" << 2 << 1;
+    QTest::newRow("half to even up") << "3.5" << 4 << 1;
+    QTest::newRow("negative") << "-7" << -7 << 1;
+    QTest::newRow("zero") << "0" << 0 << 0;
+    QTest::newRow("largest") << "32767" << 32767 << 1;
+    QTest::newRow("beyond 16 bits") << "32768" << -99999 << 1;
+    QTest::newRow("not a number") << "abc" << -99999 << -1;
+    QTest::newRow("empty") << "" << -99999 << -1;
+    QTest::newRow("True") << "True" << -99999 << 1;
+    QTest::newRow("false") << "false" << -99999 << 0;
+    QTest::newRow("infinite") << "inf" << -99999 << -1;
+}
+
+void TestSettings::values()
+{
+    QFETCH(QString, text);
+    QFETCH(int, integer);
+    QFETCH(int, boolean);
+    const auto i = toInteger16(text);
+    QCOMPARE(i ? int(*i) : -99999, integer);
+    const auto b = toBoolean(text);
+    QCOMPARE(b ? int(*b) : -1, boolean);
+}
+
+QTEST_MAIN(TestSettings)
+#include "tst_settings.moc"
