@@ -6,9 +6,11 @@
 
 double roundHalfEven(double value)
 {
-    if (std::fabs(value - std::trunc(value)) == 0.5)
-        return 2.0 * std::round(value / 2.0);
-    return std::round(value);
+    // remainder() rounds the quotient to the nearest integer, a half to the
+    // even one, whatever the floating-point rounding mode is.
+    if (!std::isfinite(value))
+        return value;
+    return value - std::remainder(value, 1.0);
 }
 
 std::optional<int16_t> toInt16(double value)
