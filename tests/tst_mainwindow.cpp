@@ -1,0 +1,131 @@
+// The main window on the offscreen platform: its menus, their states, and
+// what its commands do to the game.
+#include "shell/mainwindow.h"
+#include "shell/shell.h"
+#include "support/fightfixture.h"
+
+#include <QAction>
+#include <QMenuBar>
+#include <QtTest>
+
+namespace {
+
+QIcon plainIcon(Qt::GlobalColor colour)
+{
+    QPixmap pixmap(16, 16);
+    pixmap.fill(colour);
+    return QIcon(pixmap);
+}
+
+struct WindowFixture : FightFixture
+{
+    Shell shell{state, store, fight, sound};
+    Trigoza95 window{state, fight, shell, help, plainIcon(Qt::blue), plainIcon(Qt::red)};
+
+    QAction *action(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
+};
+
+QStringList menuItems(QMenu *menu)
+{
+    QStringList items;
+    for (QAction *a : menu->actions())
+        items.append(a->isSeparator() ? QStringLiteral("-") : a->text() + u'|' + a->shortcut().toString());
+    return items;
+}
+
+} // namespace
+
+class TestMainWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void menus();
+    void timedFightShowsInTheMenuAndIcon();
+    void dialogsPauseTheCountdown();
+    void escapeMinimizesAndExitWrites();
+};
+
+void TestMainWindow::menus()
+{
+    WindowFixture f;
+    QCOMPARE(f.window.windowTitle(), QStringLiteral("Trigoza"));
+    const QList<QAction *> top = f.window.menuBar()->actions();
+    QCOMPARE(top.size(), 3);
+    QCOMPARE(top[0]->text(), QStringLiteral("&Game"));
+    QCOMPARE(top[1]->text(), QStringLiteral("&Difficulty"));
+    QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
+    QCOMPARE(menuItems(top[0]->menu()), (QStringList{"&Fight Now!|F2", "&Timed Fight|", "-", "&Options...|",
+                                                     "&Best Times...|", "-", "E&xit|"}));
+    QCOMPARE(menuItems(top[1]->menu()), (QStringList{"&Beginner|", "&Intermediate|", "&Expert|", "&Custom|"}));
+    QCOMPARE(menuItems(top[2]->menu()), (QStringList{"&Help Topics|F1", "-", "&About Trigoza|"}));
+    // Before start-up: Fight Now disabled, Intermediate checked.
+    f.state.FightNowEnabled = false;
+    f.window.refresh();
+    QVERIFY(!f.action("FightNowMnu")->isEnabled());
+    QVERIFY(f.action("Diff2Mnu")->isChecked());
+    QVERIFY(!f.action("Diff1Mnu")->isChecked());
+    QVERIFY(!f.action("TimedFightMnu")->isChecked());
+    // The window shows only its caption and menu bar.
+    QCOMPARE(f.window.height(), f.window.menuBar()->sizeHint().height());
+    QVERIFY(f.window.width() >= 136);
+
+    f.action("Diff3Mnu")->trigger();
+    QVERIFY(f.action("Diff3Mnu")->isChecked());
+    QVERIFY(!f.action("Diff2Mnu")->isChecked());
+    QCOMPARE(f.state.DifficultyDelay, int16_t(1));
+}
+
+void TestMainWindow::timedFightShowsInTheMenuAndIcon()
+{
+    WindowFixture f;
+    const qint64 mainKey = f.window.windowIcon().cacheKey();
+    f.action("TimedFightMnu")->trigger();
+    QVERIFY(f.action("TimedFightMnu")->isChecked());
+    QVERIFY(!f.action("FightNowMnu")->isEnabled());
+    QVERIFY(f.window.windowIcon().cacheKey() != mainKey);
+    f.action("FightNowMnu")->trigger(); // disabled: nothing
+    QCOMPARE(f.battlefields.created, 0);
+    f.action("TimedFightMnu")->trigger();
+    QVERIFY(!f.action("TimedFightMnu")->isChecked());
+    QVERIFY(f.action("FightNowMnu")->isEnabled());
+    QCOMPARE(f.window.windowIcon().cacheKey(), mainKey);
+}
+
+void TestMainWindow::dialogsPauseTheCountdown()
+{
+    WindowFixture f;
+    f.fight.ToggleTimedFight();
+    bool enabledWhileOpen = true;
+    for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout}) {
+        *open = [&](std::function<void()> onClosed) {
+            enabledWhileOpen = f.fight.timeOutFight().isEnabled();
+            onClosed();
+        };
+    }
+    for (const char *name : {"Options_Mnu", "HScores_Mnu", "AboutMnu"}) {
+        enabledWhileOpen = true;
+        f.action(name)->trigger();
+        QVERIFY2(!enabledWhileOpen, name);
+        QVERIFY(f.fight.timeOutFight().isRunning()); // counting again from the full interval
+    }
+    f.action("HowtoPlayMnu")->trigger();
+    QCOMPARE(f.help.contents, 1);
+}
+
+void TestMainWindow::escapeMinimizesAndExitWrites()
+{
+    WindowFixture f;
+    f.window.show();
+    QVERIFY(QTest::qWaitForWindowExposed(&f.window));
+    f.window.activateWindow();
+    QTest::keyClick(&f.window, Qt::Key_Escape);
+    QTRY_VERIFY(f.window.isMinimized());
+    f.state.Blood = false;
+    f.window.close(); // minimized: the position is not written
+    QCOMPARE(f.store.ReadSetting("Settings", "Blood"), QStringLiteral("False"));
+    QVERIFY(!f.store.contains("Settings", "Window_X"));
+    QCOMPARE(f.help.quits, 1);
+}
+
+QTEST_MAIN(TestMainWindow)
+#include "tst_mainwindow.moc"
