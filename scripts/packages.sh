@@ -1,0 +1,63 @@
+# shellcheck shell=bash disable=SC2034
+# The Debian 12 packages that Trigoza needs, and the one way of installing them.
+# Sourced by run.sh and test.sh.
+
+# To build and play.
+TRIGOZA_PLAY_PACKAGES=(
+  cmake ninja-build g++
+  qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+  libx11-dev
+)
+
+# To run every test: a virtual X server with a window manager, a sound server
+# with a null output, the tools that drive and watch the program, the benchmarks.
+TRIGOZA_TEST_PACKAGES=(
+  xvfb openbox xdotool x11-utils libxfixes3 imagemagick
+  pulseaudio pulseaudio-utils
+  python3
+  libbenchmark-dev
+)
+
+trigoza_missing_packages() {
+  local p
+  for p in "$@"; do
+    if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q ' installed$'; then
+      echo "$p"
+    fi
+  done
+}
+
+# Installs with apt-get whatever of "$@" is missing; says what to install when it cannot.
+trigoza_install_packages() {
+  if ! command -v dpkg-query >/dev/null 2>&1; then
+    echo "Not a Debian system: make sure these are installed: $*" >&2
+    return 0
+  fi
+  local missing
+  mapfile -t missing < <(trigoza_missing_packages "$@")
+  [ ${#missing[@]} -eq 0 ] && return 0
+
+  local root=()
+  if [ "$(id -u)" -ne 0 ]; then
+    if command -v sudo >/dev/null 2>&1 && { [ -t 0 ] || sudo -n true 2>/dev/null; }; then
+      root=(sudo)
+    else
+      echo "Missing packages; as root, run: apt-get install ${missing[*]}" >&2
+      return 1
+    fi
+  fi
+  echo "Installing: ${missing[*]}"
+  local apt=("${root[@]}" env DEBIAN_FRONTEND=noninteractive apt-get -q -y -o DPkg::Lock::Timeout=600)
+  "${apt[@]}" update >/dev/null
+  "${apt[@]}" install --no-install-recommends "${missing[@]}" >/dev/null
+}
+
+# Configures build/ (once) and builds the given targets (everything by default).
+trigoza_build() {
+  if [ ! -f build/build.ninja ]; then
+    cmake -S . -B build -G Ninja
+  fi
+  local targets=()
+  if [ $# -gt 0 ]; then targets=(--target "$@"); fi
+  cmake --build build -j "$(nproc)" "${targets[@]}"
+}
