@@ -1,0 +1,160 @@
+#include "besttimes/besttimes.h"
+
+#include "besttimes/numbertext.h"
+#include "besttimes/scorestransaction.h"
+#include "shell/settingsstore.h"
+
+#include <algorithm>
+#include <array>
+#include <cmath>
+#include <utility>
+
+namespace {
+
+constexpr int Ranks = 5;
+constexpr int NameLength = 25;
+constexpr double EmptyTime = 999999;
+
+const QString Section = QStringLiteral("Scores");
+const QString DefaultName = QStringLiteral("Anonymous");
+const QString DefaultScore = QStringLiteral("999999");
+
+QString nameKey(int rank)
+{
+    return QStringLiteral("Name") + QString::number(rank);
+}
+
+QString scoreKey(int rank)
+{
+    return QStringLiteral("Score") + QString::number(rank);
+}
+
+// Leading and trailing blanks are accepted.
+double storedNumber(const QString &text)
+{
+    bool ok = false;
+    const double value = text.toDouble(&ok);
+    return ok && std::isfinite(value) ? value : EmptyTime;
+}
+
+float storedTime(const QString &text)
+{
+    const float value = static_cast<float>(storedNumber(text));
+    return std::isfinite(value) ? value : static_cast<float>(EmptyTime);
+}
+
+// The fifth time as a whole number, a half going to the even neighbour.
+double timeLimit(const SettingsStore &store)
+{
+    return std::nearbyint(storedNumber(store.ReadSetting(Section, scoreKey(Ranks), DefaultScore)));
+}
+
+bool qualifies(const SettingsStore &store, float time)
+{
+    return std::isfinite(time) && static_cast<double>(time) <= timeLimit(store);
+}
+
+// The first 25 characters without trailing blanks; leading blanks stay.
+QString cutName(const QString &text)
+{
+    qsizetype end = std::min<qsizetype>(text.size(), NameLength);
+    if (end > 0 && end < text.size() && text.at(end - 1).isHighSurrogate())
+        --end;
+    while (end > 0 && text.at(end - 1) == u' ')
+        --end;
+    return text.left(end);
+}
+
+void writeDefaults(SettingsStore &store)
+{
+    for (int rank = 1; rank <= Ranks; ++rank) {
+        store.WriteSetting(Section, nameKey(rank), DefaultName);
+        store.WriteSetting(Section, scoreKey(rank), DefaultScore);
+    }
+}
+
+void sortRanks(SettingsStore &store)
+{
+    std::array<QString, Ranks> names;
+    std::array<float, Ranks> times{};
+    for (int r = 0; r < Ranks; ++r) {
+        names[r] = store.ReadSetting(Section, nameKey(r + 1));
+        times[r] = storedTime(store.ReadSetting(Section, scoreKey(r + 1)));
+    }
+    bool sorted = false;
+    while (!sorted) {
+        sorted = true;
+        for (int r = 0; r + 1 < Ranks; ++r) {
+            if (times[r] > times[r + 1]) {
+                std::swap(times[r], times[r + 1]);
+                std::swap(names[r], names[r + 1]);
+                sorted = false;
+            }
+        }
+    }
+    for (int r = 0; r < Ranks; ++r) {
+        store.WriteSetting(Section, nameKey(r + 1), names[r]);
+        store.WriteSetting(Section, scoreKey(r + 1), generalNumberText(times[r]));
+    }
+}
+
+// Judges the time again against the table as it is now: the prompt may have
+// been open for long, and the new entry must not replace a rank 5 that was
+// not looked at.
+bool enterTime(SettingsStore &store, float time, const QString &name)
+{
+    ScoresTransaction transaction(store);
+    if (!qualifies(store, time))
+        return false;
+    store.WriteSetting(Section, nameKey(Ranks), name);
+    store.WriteSetting(Section, scoreKey(Ranks), generalNumberText(time));
+    sortRanks(store);
+    transaction.commit();
+    return true;
+}
+
+} // namespace
+
+void BestTimesCheck(SettingsStore &store)
+{
+    ScoresTransaction transaction(store);
+    if (!store.ReadSetting(Section, scoreKey(1)).isEmpty())
+        return;
+    writeDefaults(store);
+    transaction.commit();
+}
+
+void ResetBestTimes(SettingsStore &store)
+{
+    ScoresTransaction transaction(store);
+    writeDefaults(store);
+    transaction.commit();
+}
+
+void SortBestTimes(SettingsStore &store)
+{
+    ScoresTransaction transaction(store);
+    sortRanks(store);
+    transaction.commit();
+}
+
+bool RecordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
+                    const std::function<void()> &showTable)
+{
+    QString suggested;
+    {
+        const ScoresTransaction reading(store);
+        if (!qualifies(store, time))
+            return false;
+        suggested = cutName(store.ReadSetting(Section, nameKey(Ranks), DefaultName));
+    }
+    const QString answer = askName ? askName(QStringLiteral("Congratulations"),
+                                             QStringLiteral("You have achived a high score! Please type your name:"),
+                                             suggested)
+                                   : suggested;
+    if (!enterTime(store, time, cutName(answer)))
+        return false;
+    if (showTable)
+        showTable();
+    return true;
+}

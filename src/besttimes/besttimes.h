@@ -1,0 +1,39 @@
+#pragma once
+
+#include <QString>
+#include <functional>
+
+class SettingsStore;
+
+// The five best (shortest) reaction times, in section "Scores" of the settings
+// store: "Name1" ... "Name5" and "Score1" ... "Score5" (milliseconds as decimal
+// text), rank 1 the shortest. The store is the only copy of the table: every
+// operation reads it afresh, since another running copy of the game may have
+// changed it, and writes its change to disk at once.
+//
+// A score text that is not a finite number reads as 999999 (the time of an
+// empty rank), so a damaged value sinks to the bottom and is rewritten as
+// "999999" by the next sort; its name is kept.
+
+// Asks the player for a name: (title, prompt, suggested name) -> the answer,
+// empty when the player cancels.
+using NamePrompt = std::function<QString(const QString &title, const QString &prompt,
+                                         const QString &suggested)>;
+
+// Start-up: fills in the default table when "Score1" is absent or empty.
+void BestTimesCheck(SettingsStore &store);
+
+// Every name "Anonymous", every time "999999".
+void ResetBestTimes(SettingsStore &store);
+
+// Re-sorts the table by time, stably, and writes the times in general form.
+void SortBestTimes(SettingsStore &store);
+
+// Offers a won fight's time (milliseconds) to the table. When it is not above
+// the fifth time rounded to a whole number, asks for a name, enters the time
+// in its sorted place, calls showTable and returns true; otherwise returns
+// false and leaves the table alone. Should another copy of the game fill the
+// table with better times while the prompt is open, the time no longer
+// qualifies and false is returned.
+bool RecordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
+                    const std::function<void()> &showTable);

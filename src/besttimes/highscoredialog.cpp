@@ -1,0 +1,130 @@
+#include "besttimes/highscoredialog.h"
+
+#include "about/placement.h"
+#include "besttimes/besttimes.h"
+#include "besttimes/scorestransaction.h"
+#include "shell/settingsstore.h"
+#include "shell/twips.h"
+
+#include <QFrame>
+#include <QLabel>
+#include <QMessageBox>
+#include <QPushButton>
+
+namespace {
+
+constexpr int Ranks = 5;
+constexpr double FontPointSize = 8.25;
+
+// A rectangle given in twips, in pixels of this screen.
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
+}
+
+QLabel *makeLabel(const char *name, QWidget *parent, Qt::Alignment alignment)
+{
+    auto *label = new QLabel(parent);
+    label->setObjectName(QLatin1String(name));
+    label->setTextFormat(Qt::PlainText);
+    label->setAlignment(alignment);
+    return label;
+}
+
+QPushButton *makeButton(const char *name, const QString &text, QWidget *parent, const QRect &geometry)
+{
+    auto *button = new QPushButton(text, parent);
+    button->setObjectName(QLatin1String(name));
+    button->setGeometry(geometry);
+    return button;
+}
+
+} // namespace
+
+HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+                     QWidget *parent)
+    : QDialog(parent ? parent : mainWindow,
+              Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
+                  | Qt::WindowSystemMenuHint | Qt::WindowCloseButtonHint)
+    , m_store(store)
+    , m_mainWindow(mainWindow)
+    , m_onClosed(std::move(onClosed))
+{
+    setObjectName(QStringLiteral("HighScore"));
+    setWindowTitle(QStringLiteral("Best Times"));
+    QFont regular = font();
+    regular.setPointSizeF(FontPointSize);
+    setFont(regular);
+    setFixedSize(twipsToPixelsX(4215), twipsToPixelsY(2130));
+
+    // Created in tab order: OK first, so it has the focus when the window opens.
+    QPushButton *ok = makeButton("OK", QStringLiteral("OK"), this, twipsRect(2880, 1680, 1215, 375));
+    ok->setDefault(true);
+    QPushButton *reset = makeButton("ResetScoresButton", QStringLiteral("&Reset Scores"), this,
+                                    twipsRect(1560, 1680, 1215, 375));
+
+    auto *frame = new QFrame(this);
+    frame->setObjectName(QStringLiteral("ScoresFrame"));
+    frame->setFrameStyle(QFrame::Box | QFrame::Sunken);
+    frame->setGeometry(twipsRect(120, 240, 3975, 1335));
+    m_names = makeLabel("NamesLabel", frame, Qt::AlignLeft | Qt::AlignTop);
+    m_names->setGeometry(twipsRect(120, 240, 2535, 975));
+    m_scores = makeLabel("ScoresLabel", frame, Qt::AlignRight | Qt::AlignTop);
+    m_scores->setGeometry(twipsRect(2760, 240, 1095, 975));
+
+    QLabel *captions = makeLabel("CaptionsLabel", this, Qt::AlignLeft | Qt::AlignTop);
+    QFont bold = regular;
+    bold.setBold(true);
+    captions->setFont(bold);
+    captions->setText(QString(6, u' ') + QStringLiteral("Name") + QString(35, u' ') + QStringLiteral("Time"));
+    captions->move(twipsRect(120, 75, 0, 0).topLeft());
+    captions->adjustSize();
+
+    connect(ok, &QPushButton::clicked, this, &QDialog::accept);
+    connect(reset, &QPushButton::clicked, this, &HighScore::confirmReset);
+
+    load();
+}
+
+void HighScore::load()
+{
+    PlaceNearMainWindow(this, m_mainWindow);
+    const ScoresTransaction reading(m_store);
+    QString names;
+    QString scores;
+    for (int rank = 1; rank <= Ranks; ++rank) {
+        const QString digit = QString::number(rank);
+        names += digit + QStringLiteral(".  ")
+                 + m_store.ReadSetting(QStringLiteral("Scores"), QStringLiteral("Name") + digit) + u'\n';
+        scores += m_store.ReadSetting(QStringLiteral("Scores"), QStringLiteral("Score") + digit)
+                  + QStringLiteral(" ms\n");
+    }
+    m_names->setText(names);
+    m_scores->setText(scores);
+}
+
+void HighScore::confirmReset()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Reset Scores"),
+                         QStringLiteral("Are you sure you want to clear all high scores?"),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    ResetBestTimes(m_store);
+    load();
+}
+
+void HighScore::done(int result)
+{
+    QDialog::done(result);
+    if (m_onClosed)
+        m_onClosed();
+}
+
+void ShowHighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+                   QWidget *parent)
+{
+    HighScore window(store, mainWindow, std::move(onClosed), parent);
+    window.exec();
+}

@@ -1,0 +1,6 @@
+#include "besttimes/numbertext.h"
+
+QString generalNumberText(double value)
+{
+    return QString::number(value, 'G', 7);
+}

@@ -1,0 +1,9 @@
+#pragma once
+
+#include <QString>
+
+// A number in its general decimal form: at most seven significant digits, a
+// point as decimal separator, no leading blank and no trailing zeros
+// ("999999", "187.3456", "1234568"). Very large or very small magnitudes get
+// an exponent ("1.234568E+07").
+QString generalNumberText(double value);

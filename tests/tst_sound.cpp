@@ -1,0 +1,164 @@
+#include "fight/qtsoundplayer.h"
+
+#include <QFile>
+#include <QRegularExpression>
+#include <QSoundEffect>
+#include <QTemporaryDir>
+#include <QTest>
+#include <QtEndian>
+
+namespace {
+
+void appendLe(QByteArray &out, quint32 value, int bytes)
+{
+    for (int i = 0; i < bytes; ++i)
+        out.append(static_cast<char>((value >> (8 * i)) & 0xff));
+}
+
+// A mono 16-bit PCM wave of a square tone.
+QByteArray waveBytes(int milliseconds)
+{
+    constexpr int Rate = 8000;
+    QByteArray samples;
+    for (int i = 0; i < Rate * milliseconds / 1000; ++i)
+        appendLe(samples, (i / 8) % 2 ? 8000u : static_cast<quint16>(-8000), 2);
+    QByteArray wave("RIFF");
+    appendLe(wave, 36 + samples.size(), 4);
+    wave += "WAVEfmt ";
+    appendLe(wave, 16, 4);
+    appendLe(wave, 1, 2); // PCM
+    appendLe(wave, 1, 2); // mono
+    appendLe(wave, Rate, 4);
+    appendLe(wave, Rate * 2, 4);
+    appendLe(wave, 2, 2);
+    appendLe(wave, 16, 2);
+    wave += "data";
+    appendLe(wave, samples.size(), 4);
+    return wave + samples;
+}
+
+QString writeFile(const QTemporaryDir &dir, const QString &name, const QByteArray &bytes)
+{
+    const QString path = dir.filePath(name);
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly) || file.write(bytes) != bytes.size())
+        return {};
+    return path;
+}
+
+int oneOutput()
+{
+    return 1;
+}
+
+int noOutput()
+{
+    return 0;
+}
+
+} // namespace
+
+// Without an audio device (as here) Qt still plays a loaded sound, silently,
+// with the same playing state; a fake output count makes the player load.
+class TestSound : public QObject
+{
+    Q_OBJECT
+
+private slots:
+    void initTestCase();
+    void silentFiles_data();
+    void silentFiles();
+    void loadsOnceAndOnDemand();
+    void newSoundStopsThePlayingOne();
+    void noOutputLoadsNothing();
+    void realOutputCount();
+
+private:
+    QTemporaryDir m_dir;
+    QString m_first;
+    QString m_second;
+};
+
+void TestSound::initTestCase()
+{
+    m_first = writeFile(m_dir, QStringLiteral("first.wav"), waveBytes(2000));
+    m_second = writeFile(m_dir, QStringLiteral("second.wav"), waveBytes(2000));
+    QVERIFY(!m_first.isEmpty() && !m_second.isEmpty());
+}
+
+void TestSound::silentFiles_data()
+{
+    QTest::addColumn<QString>("name");
+    QTest::addColumn<QByteArray>("bytes"); // null: no such file
+
+    QTest::newRow("missing") << "missing.wav" << QByteArray();
+    QTest::newRow("empty") << "empty.wav" << QByteArray("");
+    QTest::newRow("text") << "text.wav" << QByteArray("this is no sound at all\n");
+    QTest::newRow("other RIFF form") << "movie.wav" << QByteArray("RIFF\x04\x00\x00\x00" "AVI ", 12);
+    QTest::newRow("wave header, no sound") << "broken.wav" << QByteArray("RIFF\x18\x00\x00\x00" "WAVEjunkjunkjunkjunk", 28);
+    QTest::newRow("cut short") << "short.wav" << waveBytes(100).left(30);
+    QTest::newRow("a directory") << "." << QByteArray();
+}
+
+void TestSound::silentFiles()
+{
+    QFETCH(QString, name);
+    QFETCH(QByteArray, bytes);
+    const QString path = bytes.isNull() ? m_dir.filePath(name) : writeFile(m_dir, name, bytes);
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QtSoundPlayer player(oneOutput);
+    player.preload({path});
+    player.play(path);
+
+    QVERIFY(!player.effect(path));
+}
+
+void TestSound::loadsOnceAndOnDemand()
+{
+    QtSoundPlayer player(oneOutput);
+    player.preload({m_first});
+    const QSoundEffect *preloaded = player.effect(m_first);
+    QVERIFY(preloaded);
+    QVERIFY(!player.effect(m_second));
+
+    player.play(m_first);
+    player.play(m_second);
+
+    QCOMPARE(player.effect(m_first), preloaded);
+    QVERIFY(player.effect(m_second));
+    QCOMPARE(player.effect(m_second)->source().toLocalFile(), m_second);
+    QTRY_COMPARE(player.effect(m_first)->status(), QSoundEffect::Ready);
+}
+
+void TestSound::newSoundStopsThePlayingOne()
+{
+    QtSoundPlayer player(oneOutput);
+    player.preload({m_first, m_second});
+    QTRY_COMPARE(player.effect(m_second)->status(), QSoundEffect::Ready);
+
+    player.play(m_first);
+    QVERIFY(player.effect(m_first)->isPlaying());
+    player.play(m_second);
+    QVERIFY(!player.effect(m_first)->isPlaying());
+    QVERIFY(player.effect(m_second)->isPlaying());
+    player.play(m_second); // the same sound again starts over
+    QVERIFY(player.effect(m_second)->isPlaying());
+}
+
+void TestSound::noOutputLoadsNothing()
+{
+    QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
+    QtSoundPlayer player(noOutput);
+    player.preload({m_first});
+    player.play(m_first);
+    QVERIFY(!player.effect(m_first));
+    QCOMPARE(player.outputCount(), 0);
+}
+
+void TestSound::realOutputCount()
+{
+    QVERIFY(QtSoundPlayer().outputCount() >= 0);
+}
+
+QTEST_MAIN(TestSound)
+#include "tst_sound.moc"
