@@ -7,35 +7,15 @@
 
 namespace {
 
-struct WindowFixture
+struct WindowFixture : FightWorld<BattlefieldWindows>
 {
-    GameState state;
-    FakeClock clock;
-    FakeRandom random;
-    FakeDesktop desktop;
-    FakeSound sound;
-    FakeHelp help;
-    FakeDialogs dialogs;
-    QTemporaryDir dir;
-    SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
-    BattlefieldWindows battlefields;
-    Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
-
     WindowFixture()
     {
-        FightFixture prototype; // the same small theme as the rule tests
-        state = prototype.state;
         battlefields.setFight(&fight);
-        desktop.size = QSize(800, 600);
-        desktop.screen = patternImage(desktop.size);
-        desktop.cursor = QPoint(400, 300);
-        fight.sizeContentHdc();
-        random.queue = {200.0f / 760 + 1e-4f, 100.0f / 530 + 1e-4f};
-        fight.FightNow();
+        fightNowAt(200, 100);
     }
     PictureFrm *window() { return qobject_cast<PictureFrm *>(fight.battlefield()->widget()); }
     QImage shown() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
-    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
 };
 
 } // namespace

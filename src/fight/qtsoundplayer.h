@@ -35,8 +35,8 @@ public:
 private:
     QSoundEffect *load(const QString &path);
 
-    // A null entry remembers a file that cannot play.
     std::function<int()> m_outputs;
+    // A null entry remembers a file that cannot play.
     QHash<QString, std::shared_ptr<QSoundEffect>> m_effects;
     QSoundEffect *m_current = nullptr;
 };

@@ -3,10 +3,10 @@
 #include "about/aboutdialog.h"
 #include "besttimes/besttimes.h"
 #include "besttimes/highscoredialog.h"
+#include "besttimes/nameprompt.h"
 #include "fight/fight.h"
 #include "options/optionsdialog.h"
 
-#include <QInputDialog>
 #include <QMessageBox>
 
 QWidget *AppDialogs::boxParent() const
@@ -33,16 +33,10 @@ void AppDialogs::information(const QString &title, const QString &text)
 bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();
-    const NamePrompt askName = [parent](const QString &title, const QString &prompt, const QString &suggested) {
-        bool ok = false;
-        const QString name = QInputDialog::getText(parent, title, prompt, QLineEdit::Normal, suggested, &ok,
-                                                   Qt::Dialog | Qt::WindowStaysOnTopHint);
-        return ok ? name : QString();
-    };
     const auto showTable = [this, parent] {
         ShowHighScore(m_store, m_mainWindow, [this] { reenableTimedFight(); }, parent);
     };
-    return RecordBestTime(m_store, timeMs, askName, showTable);
+    return RecordBestTime(m_store, timeMs, nameInputBox(parent), showTable);
 }
 
 void AppDialogs::showBestTimes(std::function<void()> onClosed)

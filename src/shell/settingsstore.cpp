@@ -1,5 +1,8 @@
 #include "shell/settingsstore.h"
 
+#include <QDateTime>
+#include <QFile>
+#include <QFileInfo>
 #include <QIODevice>
 #include <QMap>
 #include <QSettings>
@@ -71,6 +74,16 @@ bool writePlainIni(QIODevice &device, const QSettings::SettingsMap &map)
     return out.status() == QTextStream::Ok;
 }
 
+// QSettings guards its file with "<file>.lock". A copy of the game killed while
+// creating it leaves it empty, and the next write would wait for Qt's stale
+// time with the window frozen. An empty lock a few seconds old has no owner.
+void removeDeadLock(const QString &fileName)
+{
+    const QFileInfo lock(fileName + QStringLiteral(".lock"));
+    if (lock.exists() && lock.size() == 0 && lock.lastModified().secsTo(QDateTime::currentDateTime()) >= 2)
+        QFile::remove(lock.filePath());
+}
+
 QSettings::Format plainIniFormat()
 {
     static const QSettings::Format format =
@@ -101,7 +114,10 @@ SettingsStore::SettingsStore(const QString &iniPath)
 {
 }
 
-SettingsStore::~SettingsStore() = default;
+SettingsStore::~SettingsStore()
+{
+    removeDeadLock(m_settings->fileName());
+}
 
 QString SettingsStore::ReadSetting(const QString &section, const QString &key,
                                    const QString &defaultText) const
@@ -127,6 +143,7 @@ bool SettingsStore::contains(const QString &section, const QString &key) const
 
 void SettingsStore::sync()
 {
+    removeDeadLock(m_settings->fileName());
     m_settings->sync();
 }
 

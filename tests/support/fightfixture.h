@@ -86,7 +86,10 @@ inline QImage holeImage(bool mask)
     return image;
 }
 
-struct FightFixture
+// The fight's world: the rules, the fakes, a store in a temporary folder and
+// the battlefields of the given kind; a small theme and an 800x600 desktop.
+template <class Battlefields>
+struct FightWorld
 {
     GameState state;
     FakeClock clock;
@@ -97,10 +100,10 @@ struct FightFixture
     FakeDialogs dialogs;
     QTemporaryDir dir;
     SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
-    HeadlessBattlefields battlefields;
+    Battlefields battlefields;
     Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
 
-    explicit FightFixture(int attackFrames = 7, int dieFrames = 6)
+    explicit FightWorld(int attackFrames = 7, int dieFrames = 6)
     {
         Theme &t = state.theme;
         t.AttackSprites = makeStrip(attackFrames, 40, 70);
@@ -133,14 +136,21 @@ struct FightFixture
         fight.sizeContentHdc();
     }
 
-    HeadlessBattlefield *view() { return battlefields.last; }
-
     // Fight Now with the enemy placed at (x, y) on the 800x600 screen.
     void fightNowAt(int x, int y)
     {
         random.queue = {float(x) / (800 - 40) + 1e-4f, float(y) / (600 - 70) + 1e-4f};
         fight.FightNow();
     }
+
+    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
+};
+
+struct FightFixture : FightWorld<HeadlessBattlefields>
+{
+    using FightWorld::FightWorld;
+
+    HeadlessBattlefield *view() { return battlefields.last; }
 
     // A click with the system cursor at pos; no recoil randomness needed.
     void clickAt(QPoint pos, quint64 eventTime = 0)
@@ -149,7 +159,6 @@ struct FightFixture
         fight.FireShot(eventTime);
     }
 
-    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
     QPoint offTarget() const { return {state.EnemyX + 30, state.EnemyY + 5}; }
 
     QStringList soundNames() const
