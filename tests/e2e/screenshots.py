@@ -1,56 +1,181 @@
-"""Takes the README's pictures: one screenshot per stage of a fight, written as
-<stage>.png into the folder given. Run it through tests/e2e/screenshots.sh."""
+"""Takes the README's pictures of two fights over a made-up desktop and writes
+them as PNG into the folder given. Run it through tests/e2e/screenshots.sh.
+
+  standoff.png  the whole screen, half size: the enemy on the frozen desktop
+  attack.png    the enemy fires, the gunsight a little off target
+  hit.png       the hit: the enemy jolts, bullet holes of the misses around him
+  death.png     the six death frames, one after the other
+  blood.png     the player is dead: the whole screen turns red, half size
+
+The program's fight trace (TRIGOZA_TRACE) tells which frame is on the screen."""
 
 import os
 import shutil
+import subprocess
 import sys
 import tempfile
 import time
 
-from trigoza_e2e import Game, mouse_move, paint_desktop, screenshot
+from desktop_picture import draw_desktop
+from trigoza_e2e import (SCREEN_H, SCREEN_W, Game, Shot, check, click, cursor_image, enemy_box,
+                         mouse_move, mouse_position, paint_desktop, screenshot, sure_hit,
+                         wait_screen, wait_until)
 
-# Attack frames 300 ms apart, so that a picture can catch one.
-SETTINGS = {"Settings": {"First Run": "False", "Animation Speed": "300,100"}}
-
-# A stage brings the fight to the moment its picture shows.
-
-
-def standoff(game):
-    """The enemy stands on the frozen desktop, waiting for the first move."""
-    game.battlefield = game.fight_now()
-
-
-def attack(game):
-    """The duel runs: the enemy draws."""
-    mouse_move(1000, 560)
-    time.sleep(0.75)
-
-
-def blood(game):
-    """The enemy has fired: the player is dead and the battlefield turns red."""
-    time.sleep(2.5)
+# Attack frames 0.7 s apart, so that a picture catches the shot; in the second
+# fight the attack is slow enough for four shots and the death frames last 0.7 s.
+# No messages: a fight left while the enemy is not on a stage ends at once.
+ATTACK = {"First Run": "False", "Messages": "False", "Animation Speed": "700,100"}
+HIT = {"First Run": "False", "Messages": "False", "Animation Speed": "5000,700"}
+# Where the enemy may stand for the pictures (x0, y0, x1, y1): on a light
+# window of the made-up desktop, where the black gunsight and holes show.
+STAGES = [(291, 185, 770, 590), (680, 700, 1380, 960)]
+REST = (1500, 640)  # the mouse before the draw
+CLOSE_UP = (320, 200)  # shown twice as large
+PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png"]
+MISSES = [(-40, -22), (52, 8), (-30, 40)]  # from the figure's centre
 
 
-# Still to come: a hit with bullet holes, the death frames.
-STAGES = [
-    ("standoff", standoff),
-    ("attack", attack),
-    ("blood", blood),
-]
+class Trace:
+    """The fight trace: "<event> <ms> <value>" lines."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def seen(self, event, value):
+        if not os.path.exists(self.path):
+            return False
+        with open(self.path) as f:
+            return any(line.split()[0] == event and float(line.split()[2]) == value
+                       for line in f if line.strip())
+
+    def wait(self, event, value, timeout=15):
+        wait_until(lambda: self.seen(event, value), timeout, "%s %d in the trace" % (event, value),
+                   interval=0.01)
+        time.sleep(0.08)  # the frame reaches the screen
+
+
+def with_cursor(shot):
+    """The shot with the mouse cursor drawn in (screenshots leave it out)."""
+    (hx, hy), rows = cursor_image(argb=True)
+    mx, my = mouse_position()
+    rgb = bytearray(shot.rgb)
+    for dy, row in enumerate(rows):
+        for dx, p in enumerate(row):
+            x, y, alpha = mx - hx + dx, my - hy + dy, p >> 24
+            if alpha and 0 <= x < shot.width and 0 <= y < shot.height:
+                i = (y * shot.width + x) * 3
+                for k, shift in enumerate((16, 8, 0)):  # premultiplied
+                    rgb[i + k] = ((p >> shift) & 0xFF) + rgb[i + k] * (255 - alpha) // 255
+    return Shot(bytes(rgb), shot.width, shot.height)
+
+
+def save(shot, path, region=None, half=False):
+    """Writes the shot, or a close-up of region (x, y, w, h) at twice the size."""
+    raw = path + ".rgb"
+    with open(raw, "wb") as f:
+        f.write(shot.rgb)
+    ops = ["-size", "%dx%d" % (shot.width, shot.height), "-depth", "8", "rgb:" + raw]
+    if region:
+        x, y, w, h = region
+        ops += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
+                "-filter", "point", "-resize", "200%"]
+    if half:
+        ops += ["-resize", "50%"]
+    subprocess.run(["convert"] + ops + ["-strip", path], check=True)
+    os.remove(raw)
+
+
+def around(box, size=CLOSE_UP):
+    """A region of size centred on the box, inside the screen."""
+    w, h = size
+    cx, cy = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+    x = min(max(cx - w // 2, 0), SCREEN_W - w)
+    y = min(max(cy - h // 2, 0), SCREEN_H - h)
+    return x, y, w, h
+
+
+def on_stage(box):
+    return any(box[0] >= x0 and box[1] >= y0 and box[2] <= x1 and box[3] <= y1
+               for x0, y0, x1, y1 in STAGES)
+
+
+def staged_fight(game):
+    """Fight Now! until the enemy stands on the stage; returns the battlefield,
+    the enemy's box and the stand-off screen."""
+    for _ in range(80):
+        mouse_move(*REST)
+        game.activate_main()
+        desktop = screenshot()
+        field = game.fight_now()
+        standoff = wait_screen(lambda shot: None if shot.diff(desktop)[1] else "no enemy",
+                               10, "the enemy after F2")
+        box = enemy_box(desktop, standoff)
+        if on_stage(box):
+            return field, box, standoff
+        game.leave_fight(field)
+    check(False, "the enemy never stood on the stage")
+    return None
+
+
+def attack_and_blood(folder, scratch):
+    trace = Trace(os.path.join(scratch, "attack.trace"))
+    os.environ["TRIGOZA_TRACE"] = trace.path
+    with Game(settings={"Settings": ATTACK}, folder=scratch) as game:
+        field, box, standoff = staged_fight(game)
+        save(with_cursor(standoff), os.path.join(folder, "standoff.png"), half=True)
+        cx, cy = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+        mouse_move(cx - 62, cy + 24)  # the draw
+        trace.wait("attack", 6)  # the enemy fires
+        save(with_cursor(screenshot()), os.path.join(folder, "attack.png"), around(box))
+        trace.wait("attack", 7)  # the player dies
+        time.sleep(0.3)
+        save(screenshot(), os.path.join(folder, "blood.png"), half=True)
+        game.leave_fight(field)
+
+
+def hit_and_death(folder, scratch):
+    trace = Trace(os.path.join(scratch, "hit.trace"))
+    os.environ["TRIGOZA_TRACE"] = trace.path
+    with Game(settings={"Settings": HIT}, folder=scratch) as game:
+        field, box, _ = staged_fight(game)
+        cx, cy = (box[0] + box[2]) // 2, (box[1] + box[3]) // 2
+        for dx, dy in MISSES:
+            mouse_move(cx + dx, cy + dy)
+            click()
+            time.sleep(0.1)
+        mouse_move(*sure_hit(box))
+        click()
+        trace.wait("die", 1)
+        frames = [screenshot()]
+        save(with_cursor(frames[0]), os.path.join(folder, "hit.png"), around(box))
+        for frame in range(2, 7):
+            trace.wait("die", frame)
+            frames.append(screenshot())
+        death_strip(frames, box, os.path.join(folder, "death.png"), scratch)
+        game.leave_fight(field)
+
+
+def death_strip(frames, box, path, scratch):
+    """The frames' close-ups side by side, twice as large."""
+    x, y, w, h = around(box, (72, 100))
+    parts = []
+    for i, shot in enumerate(frames):
+        part = os.path.join(scratch, "death-%d.png" % i)
+        save(shot, part, (x, y, w, h))
+        parts.append(part)
+    subprocess.run(["convert"] + parts + ["-bordercolor", "#20242c", "-border", "3", "+append",
+                                          "-strip", path], check=True)
 
 
 def main(folder):
     os.makedirs(folder, exist_ok=True)
     scratch = tempfile.mkdtemp(prefix="trigoza-screenshots-")
     try:
-        paint_desktop(scratch)
-        mouse_move(960, 540)
-        with Game(settings=SETTINGS, folder=scratch) as game:
-            for name, bring in STAGES:
-                bring(game)
-                path = os.path.join(folder, name + ".png")
-                screenshot().save(path)
-                print(path)
+        paint_desktop(scratch, draw_desktop(os.path.join(scratch, "desktop.png")))
+        attack_and_blood(folder, scratch)
+        hit_and_death(folder, scratch)
+        for name in PICTURES:
+            print(os.path.join(folder, name))
     finally:
         shutil.rmtree(scratch, ignore_errors=True)
 

@@ -324,9 +324,10 @@ def _x_library(name):
     return ctypes.CDLL(path)
 
 
-def cursor_image():
+def cursor_image(argb=False):
     """The cursor the X server shows now: (hot spot (x, y), rows of text with
-    'X' for an opaque pixel and '.' for a transparent one)."""
+    'X' for an opaque pixel and '.' for a transparent one), or with argb rows
+    of premultiplied 0xAARRGGBB pixels."""
     x11 = _x_library("X11")
     xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
     x11.XOpenDisplay.restype = ctypes.c_void_p
@@ -341,8 +342,10 @@ def cursor_image():
         image = xfixes.XFixesGetCursorImage(display)
         check(image, "the X server gave no cursor image")
         c = image.contents
-        rows = ["".join("X" if (c.pixels[y * c.width + x] >> 24) & 0xFF else "."
-                        for x in range(c.width)) for y in range(c.height)]
+        rows = [[c.pixels[y * c.width + x] & 0xFFFFFFFF for x in range(c.width)]
+                for y in range(c.height)]
+        if not argb:
+            rows = ["".join("X" if p >> 24 else "." for p in row) for row in rows]
         hot = (c.xhot, c.yhot)
         x11.XFree(image)
         return hot, rows
@@ -375,10 +378,15 @@ class SoundRecorder:
         time.sleep(0.3)  # the stream is connected
         return self
 
-    def __exit__(self, *exc):
+    def __exit__(self, kind=None, *exc):
         time.sleep(0.3)  # the last samples have arrived
-        self.process.terminate()
-        self.process.wait(5)
+        try:
+            if kind is None:  # an idle null sink hands out its silence in blocks of 2 s
+                wait_until(lambda: os.path.getsize(self.path) > 0, 5,
+                           "the first samples from %s" % self.device)
+        finally:
+            self.process.terminate()
+            self.process.wait(5)
         return False
 
     def samples(self):
@@ -433,6 +441,10 @@ class Game:
                 for s in parser.sections()}
 
     def start(self, timeout=20):
+        """Starts the program (again, after it ended) on the same store."""
+        if self.process:
+            self.kill()
+            self.log.close()
         env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         self.log = open(os.path.join(self.folder, "trigoza.log"), "ab")
@@ -518,10 +530,10 @@ class Game:
             return None
         return wait_until(found, timeout, "the battlefield to cover the screen")
 
-    def leave_fight(self, battlefield, timeout=10):
-        """Presses Escape on the battlefield and answers each message box that
-        comes up with Enter, until the battlefield is gone. Returns the titles
-        of the boxes in their order."""
+    def leave_fight(self, battlefield, answer=None, timeout=10):
+        """Presses Escape on the battlefield and deals with each window that
+        comes up, until the battlefield is gone: answer(wid, title) when given,
+        else Enter. Returns the titles of the windows in their order."""
         known = set(self.windows())
         titles = []
         key("Escape")
@@ -536,10 +548,49 @@ class Game:
                     known.add(wid)
                     titles.append(window_title(wid))
                     activate(wid)
-                    key("Return")
+                    if answer:
+                        answer(wid, titles[-1])
+                    else:
+                        key("Return")
             return False
         wait_until(settled, timeout, "the battlefield to close after Escape")
         return titles
+
+    def exit_by_menu(self):
+        """Game > Exit; returns once the program has ended well."""
+        self.activate_main()
+        key("alt+g")
+        key("x")
+        status = self.wait_exit()
+        check(status == 0, "Exit ended the program with status %d" % status)
+
+
+# --- the enemy -----------------------------------------------------------------
+
+FRAME_W, FRAME_H = 40, 70           # the default theme's frame
+HIT_BOX = (3, 13, 22, 68)           # its hit box: left, top, right, bottom (inclusive)
+
+
+def enemy_box(desktop, shot):
+    """Where the enemy's frame changed the desktop: (x0, y0, x1, y1) inclusive."""
+    count, box = shot.diff(desktop)
+    check(box is not None, "no enemy on the battlefield: it equals the desktop")
+    w, h = box_size(box)
+    check(w <= FRAME_W and h <= FRAME_H,
+          "%d pixels differ from the desktop within %dx%d, more than one frame" % (count, w, h))
+    return box
+
+
+def sure_hit(box):
+    """A point inside the hit box wherever the frame lies around the figure's
+    bounding box (the frame's corner is somewhere in [x1 - 39, x0] x [y1 - 69, y0])."""
+    x0, y0, x1, y1 = box
+    left, top, right, bottom = HIT_BOX
+    xs = (x0 + left, x1 - (FRAME_W - 1) + right)
+    ys = (y0 + top, y1 - (FRAME_H - 1) + bottom)
+    check(xs[0] <= xs[1] and ys[0] <= ys[1],
+          "the figure at %s is too small to be sure of a hit" % (box,))
+    return (xs[0] + xs[1]) // 2, (ys[0] + ys[1]) // 2
 
 
 def run_case(main):
