@@ -137,6 +137,11 @@ void TestHelp::contentsWindowListsAndSearches()
 
     viewer.showContents(); // a second request raises the same window
     QCOMPARE(viewer.contentsWindow(), window);
+
+    window->activateWindow();
+    QVERIFY(QTest::qWaitForWindowActive(window));
+    QTest::keyClick(window->findChild<QLineEdit *>(QStringLiteral("HelpSearch")), Qt::Key_Escape);
+    QVERIFY(!window->isVisible());
 }
 
 void TestHelp::popupShowsTopicAndClosesOnKey()

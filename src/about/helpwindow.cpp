@@ -1,9 +1,12 @@
 #include "about/helpwindow.h"
 
+#include "theme/icons.h"
+
 #include <QDesktopServices>
 #include <QHBoxLayout>
 #include <QLineEdit>
 #include <QListWidget>
+#include <QShortcut>
 #include <QSplitter>
 #include <QTextBrowser>
 #include <QTextDocument>
@@ -21,6 +24,9 @@ HelpWindow::HelpWindow(HelpFile file, QWidget *parent)
 {
     setObjectName(QStringLiteral("HelpWindow"));
     setWindowTitle(QStringLiteral("Trigoza Help"));
+    setWindowIcon(mainIcon());
+    auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
+    connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("HelpSearch"));
