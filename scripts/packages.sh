@@ -6,7 +6,7 @@
 TRIGOZA_PLAY_PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-  libx11-dev
+  libx11-dev libxext-dev
 )
 
 # To run every test: a virtual X server with a window manager, a sound server

@@ -126,8 +126,11 @@ void TestBattlefield::rightButtonAndEscapeEndTheFight()
         QVERIFY(!f.fight.battlefield());
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("This is cowardice."));
-        QVERIFY(w && !w->isVisible()); // hidden at once, deleted once its handler has returned
-        QTRY_VERIFY(!w);
+        QVERIFY(w && !w->isVisible()); // hidden at once, kept for the next fight
+        f.fightNowAt(300, 200);
+        QCOMPARE(f.window(), w.data());
+        QVERIFY(w->isVisible());
+        QCOMPARE(f.shown().copy(300, 200, 40, 70), w->surface.copy(300, 200, 40, 70));
     }
 }
 

@@ -36,6 +36,17 @@ PictureFrm::PictureFrm(Fight &fight, QSize screen)
     };
 }
 
+void PictureFrm::reuse(Fight &fight)
+{
+    m_fight = &fight;
+    smooth = true;
+    aimVisible = false;
+    aimAt = QPoint(0, 0);
+    m_leftPressed = false;
+    const QScreen *primary = QGuiApplication::primaryScreen();
+    move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
+}
+
 void PictureFrm::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -87,16 +98,21 @@ void PictureFrm::keyPressEvent(QKeyEvent *event)
         m_fight->KeyPress(event->key());
 }
 
-BattlefieldWindow::BattlefieldWindow(Fight &fight, QSize screen) : m_window(new PictureFrm(fight, screen)) {}
+BattlefieldWindow::BattlefieldWindow(PictureFrm *window, BattlefieldWindows &owner)
+    : m_window(window), m_owner(owner)
+{
+}
 
 BattlefieldWindow::~BattlefieldWindow()
 {
     // The window may be in the middle of one of its own handlers (the right
-    // button ends the fight): hide it now, delete it once that has returned.
+    // button ends the fight): it is only hidden here, and kept.
     m_window->detach();
     m_window->scrambleTimer.setEnabled(false);
     m_window->hide();
-    m_window->deleteLater();
+    // The next snapshot gets this memory back instead of fresh pages.
+    m_window->surface = QImage();
+    m_owner.keep(m_window);
 }
 
 void BattlefieldWindow::changed(const QRect &rect)
@@ -146,7 +162,28 @@ void BattlefieldWindow::moveAimLines(QPoint pos)
     m_window->update(verticalLine(pos.x(), h));
 }
 
+BattlefieldWindows::~BattlefieldWindows()
+{
+    delete m_spare;
+}
+
 std::unique_ptr<BattlefieldView> BattlefieldWindows::create(QSize screen)
 {
-    return std::make_unique<BattlefieldWindow>(*m_fight, screen);
+    PictureFrm *window = m_spare;
+    m_spare = nullptr;
+    if (window && window->size() == screen) {
+        window->reuse(*m_fight);
+    } else {
+        if (window)
+            window->deleteLater();
+        window = new PictureFrm(*m_fight, screen);
+    }
+    return std::make_unique<BattlefieldWindow>(window, *this);
+}
+
+void BattlefieldWindows::keep(PictureFrm *window)
+{
+    if (m_spare && m_spare != window)
+        m_spare->deleteLater();
+    m_spare = window;
 }

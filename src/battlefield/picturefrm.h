@@ -6,6 +6,7 @@
 #include <QPointer>
 #include <QWidget>
 
+class BattlefieldWindows;
 class Fight;
 
 // The battlefield: a frameless window over the whole screen that shows the
@@ -24,6 +25,8 @@ public:
     GameTimer scrambleTimer{false, 1};
 
     void detach() { m_fight = nullptr; }
+    // Makes a window kept from an earlier fight ready for a new one.
+    void reuse(Fight &fight);
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -42,7 +45,7 @@ private:
 class BattlefieldWindow final : public BattlefieldView
 {
 public:
-    BattlefieldWindow(Fight &fight, QSize screen);
+    BattlefieldWindow(PictureFrm *window, BattlefieldWindows &owner);
     ~BattlefieldWindow() override;
 
     QImage &surface() override { return m_window->surface; }
@@ -57,14 +60,23 @@ public:
 
 private:
     PictureFrm *m_window;
+    BattlefieldWindows &m_owner;
 };
 
+// Makes the battlefield windows. The window of an ended fight is kept hidden
+// and serves the next fight on a screen of the same size: a new full-screen
+// window would need a new backing store, whose first painting costs tens of
+// milliseconds of fresh memory in this process and in the X server.
 class BattlefieldWindows final : public BattlefieldFactory
 {
 public:
+    ~BattlefieldWindows() override;
     void setFight(Fight *fight) { m_fight = fight; }
     std::unique_ptr<BattlefieldView> create(QSize screen) override;
+    // Takes back the hidden window of an ended fight.
+    void keep(PictureFrm *window);
 
 private:
     Fight *m_fight = nullptr;
+    QPointer<PictureFrm> m_spare;
 };

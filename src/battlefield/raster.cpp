@@ -1,5 +1,6 @@
 #include "battlefield/raster.h"
 
+#include <QVarLengthArray>
 #include <algorithm>
 #include <cmath>
 
@@ -59,14 +60,17 @@ QRect blit(QImage &dst, QPoint dstPos, const QImage &src, const QRect &srcRect, 
     const QRect device(int(std::floor(target.left() * ratio)), int(std::floor(target.top() * ratio)),
                        int(std::ceil(target.width() * ratio)), int(std::ceil(target.height() * ratio)));
     const QRect clipped = device.intersected(dst.rect());
+    // The source column of each device column, worked out once and not per
+    // pixel: a division per pixel made a tick ten times slower.
+    QVarLengthArray<int, 512> sourceX(clipped.width());
+    for (int i = 0; i < clipped.width(); ++i)
+        sourceX[i] = srcOrigin.x() + qMin(int((clipped.left() + i - device.left()) / ratio), target.width() - 1);
     for (int y = clipped.top(); y <= clipped.bottom(); ++y) {
         const int sy = srcOrigin.y() + qMin(int((y - device.top()) / ratio), target.height() - 1);
-        auto *d = reinterpret_cast<quint32 *>(dst.scanLine(y));
+        auto *d = reinterpret_cast<quint32 *>(dst.scanLine(y)) + clipped.left();
         const auto *s = reinterpret_cast<const quint32 *>(src.constScanLine(sy));
-        for (int x = clipped.left(); x <= clipped.right(); ++x) {
-            const int sx = srcOrigin.x() + qMin(int((x - device.left()) / ratio), target.width() - 1);
-            d[x] = combine(d[x], s[sx], op);
-        }
+        for (int i = 0; i < clipped.width(); ++i)
+            d[i] = combine(d[i], s[sourceX[i]], op);
     }
     return target;
 }

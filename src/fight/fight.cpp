@@ -50,9 +50,9 @@ void Fight::StartFight()
 
     // The desktop is captured before the battlefield exists, so that the
     // snapshot does not show it.
-    const QImage snapshot = m_state.ClearScreen ? QImage() : m_services.desktop.grabScreen();
+    QImage snapshot = m_state.ClearScreen ? QImage() : m_services.desktop.grabScreen();
     createBattlefield();
-    paintBackground(snapshot);
+    paintBackground(std::move(snapshot));
 
     m_contentHdc = saveRect(m_battlefield->surface(), frameRect());
     DrawSpriteFrame(m_state.theme.AttackSprites, 1);
@@ -259,7 +259,7 @@ void Fight::createBattlefield()
     // displays need nothing.
 }
 
-void Fight::paintBackground(const QImage &snapshot)
+void Fight::paintBackground(QImage snapshot)
 {
     QImage &surface = m_battlefield->surface();
     if (snapshot.isNull()) {
@@ -268,7 +268,8 @@ void Fight::paintBackground(const QImage &snapshot)
     } else {
         // Kept at its device pixels so that it stays sharp on a high-DPI screen.
         const double ratio = double(snapshot.width()) / qMax<int>(m_state.ScreenWidthPx, 1);
-        surface = snapshot.convertToFormat(QImage::Format_RGB32);
+        // Taken over, not copied: the snapshot has no other user.
+        surface = std::move(snapshot).convertToFormat(QImage::Format_RGB32);
         surface.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
     }
     m_battlefield->changed(QRect(0, 0, m_state.ScreenWidthPx, m_state.ScreenHeightPx));

@@ -86,7 +86,7 @@ private:
     void playEventSound(const QString &name);
     void restoreBackground();
     void playerDies();
-    void paintBackground(const QImage &snapshot);
+    void paintBackground(QImage snapshot);
     void createBattlefield();
     void destroyBattlefield();
     void wrapUp();

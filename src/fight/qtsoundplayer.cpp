@@ -2,8 +2,10 @@
 
 #include <QAudioDevice>
 #include <QFile>
+#include <QHash>
 #include <QMediaDevices>
 #include <QSoundEffect>
+#include <QThread>
 #include <QUrl>
 #include <QWaveDecoder>
 #include <utility>
@@ -29,45 +31,79 @@ int audioOutputCount()
     return static_cast<int>(QMediaDevices::audioOutputs().size());
 }
 
-QtSoundPlayer::QtSoundPlayer(std::function<int()> outputs)
-    : m_outputs(std::move(outputs))
+// The loaded sounds and the one playing; used on the sound thread only.
+class SoundBank : public QObject
 {
+public:
+    // outputs: whether the machine has an audio output (asked on the caller's
+    // thread, where Qt Multimedia was set up).
+    void preload(const QStringList &paths, bool outputs)
+    {
+        for (const QString &path : paths)
+            load(path, outputs);
+    }
+
+    void play(const QString &path, bool outputs)
+    {
+        QSoundEffect *effect = load(path, outputs);
+        // Whether a sound still plays is not asked: without an audio device Qt
+        // reports it as playing for ever.
+        if (m_current)
+            m_current->stop();
+        m_current = effect;
+        if (effect)
+            effect->play();
+    }
+
+    const QSoundEffect *effect(const QString &path) const { return m_effects.value(path).get(); }
+
+private:
+    QSoundEffect *load(const QString &path, bool outputs)
+    {
+        const auto known = m_effects.constFind(path);
+        if (known != m_effects.cend())
+            return known->get();
+        if (!outputs)
+            return nullptr;
+        std::shared_ptr<QSoundEffect> effect;
+        if (isPlayableWave(path)) {
+            effect = std::make_shared<QSoundEffect>();
+            effect->setSource(QUrl::fromLocalFile(path));
+        }
+        m_effects.insert(path, effect);
+        return effect.get();
+    }
+
+    // A null entry remembers a file that cannot play.
+    QHash<QString, std::shared_ptr<QSoundEffect>> m_effects;
+    QSoundEffect *m_current = nullptr;
+};
+
+QtSoundPlayer::QtSoundPlayer(std::function<int()> outputs)
+    : m_outputs(std::move(outputs)), m_thread(std::make_unique<QThread>()), m_bank(new SoundBank)
+{
+    m_thread->setObjectName(QStringLiteral("Trigoza sounds"));
+    m_bank->moveToThread(m_thread.get());
+    QObject::connect(m_thread.get(), &QThread::finished, m_bank, &QObject::deleteLater);
+    m_thread->start();
 }
 
-QtSoundPlayer::~QtSoundPlayer() = default;
+QtSoundPlayer::~QtSoundPlayer()
+{
+    m_thread->quit();
+    m_thread->wait();
+}
 
 void QtSoundPlayer::preload(const QStringList &paths)
 {
-    for (const QString &path : paths)
-        load(path);
-}
-
-QSoundEffect *QtSoundPlayer::load(const QString &path)
-{
-    const auto known = m_effects.constFind(path);
-    if (known != m_effects.cend())
-        return known->get();
-    if (m_outputs() <= 0)
-        return nullptr;
-    std::shared_ptr<QSoundEffect> effect;
-    if (isPlayableWave(path)) {
-        effect = std::make_shared<QSoundEffect>();
-        effect->setSource(QUrl::fromLocalFile(path));
-    }
-    m_effects.insert(path, effect);
-    return effect.get();
+    const bool outputs = m_outputs() > 0;
+    QMetaObject::invokeMethod(m_bank, [bank = m_bank, paths, outputs] { bank->preload(paths, outputs); });
 }
 
 void QtSoundPlayer::play(const QString &path)
 {
-    QSoundEffect *effect = load(path);
-    // Whether a sound still plays is not asked: without an audio device Qt
-    // reports it as playing for ever.
-    if (m_current)
-        m_current->stop();
-    m_current = effect;
-    if (effect)
-        effect->play();
+    const bool outputs = m_outputs() > 0;
+    QMetaObject::invokeMethod(m_bank, [bank = m_bank, path, outputs] { bank->play(path, outputs); });
 }
 
 int QtSoundPlayer::outputCount() const
@@ -77,5 +113,8 @@ int QtSoundPlayer::outputCount() const
 
 const QSoundEffect *QtSoundPlayer::effect(const QString &path) const
 {
-    return m_effects.value(path).get();
+    const QSoundEffect *found = nullptr;
+    QMetaObject::invokeMethod(
+        m_bank, [bank = m_bank, &path, &found] { found = bank->effect(path); }, Qt::BlockingQueuedConnection);
+    return found;
 }

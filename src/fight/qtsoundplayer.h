@@ -2,12 +2,13 @@
 
 #include "fight/services.h"
 
-#include <QHash>
 #include <QStringList>
 #include <functional>
 #include <memory>
 
 class QSoundEffect;
+class QThread;
+class SoundBank;
 
 // The number of audio outputs of this machine.
 int audioOutputCount();
@@ -17,6 +18,11 @@ int audioOutputCount();
 // at start-up lets a shot be heard at once. A file that is missing or no wave
 // plays nothing and says nothing; without an audio output nothing is loaded
 // (Qt would warn about every sound).
+//
+// The sounds live on a thread of their own, and preload() and play() only
+// pass the request on: starting a sound waits for the audio server (about a
+// millisecond, more on a busy machine), which must not hold up the drawing of
+// the battlefield, the bullet hole or the enemy's death.
 class QtSoundPlayer : public SoundPlayer
 {
 public:
@@ -28,15 +34,13 @@ public:
     void play(const QString &path) override;
     int outputCount() const override;
 
-    // The loaded sound of path; null when the file cannot play (or was
-    // never asked for).
+    // The loaded sound of path once every earlier request has been carried
+    // out; null when the file cannot play (or was never asked for). It lives
+    // on the player's thread.
     const QSoundEffect *effect(const QString &path) const;
 
 private:
-    QSoundEffect *load(const QString &path);
-
     std::function<int()> m_outputs;
-    // A null entry remembers a file that cannot play.
-    QHash<QString, std::shared_ptr<QSoundEffect>> m_effects;
-    QSoundEffect *m_current = nullptr;
+    std::unique_ptr<QThread> m_thread;
+    SoundBank *m_bank; // lives on m_thread and is deleted there when it ends
 };

@@ -1,17 +1,130 @@
-// The foreground window on X11, through the window manager's protocol:
-// _NET_ACTIVE_WINDOW names it, WM_CLASS and _NET_WM_NAME describe it, and a
-// _NET_ACTIVE_WINDOW client message brings a window back to the front.
+// The desktop on X11. The foreground window through the window manager's
+// protocol: _NET_ACTIVE_WINDOW names it, WM_CLASS and _NET_WM_NAME describe it,
+// and a _NET_ACTIVE_WINDOW client message brings a window back to the front.
+// The screen capture through MIT-SHM when the server offers it.
 #include "platform/qtdesktop.h"
 
 #include <QGuiApplication>
+#include <QScreen>
+#include <memory>
 #include <vector>
+
+#include <sys/ipc.h>
+#include <sys/shm.h>
 
 // Xlib's macros clash with Qt's names: it comes last.
 #include <X11/Xatom.h>
 #include <X11/Xlib.h>
 #include <X11/Xutil.h>
+#include <X11/extensions/XShm.h>
 
 namespace {
+
+bool g_xError = false;
+int noteXError(Display *, XErrorEvent *)
+{
+    g_xError = true;
+    return 0;
+}
+
+// The screen through shared memory: the X server copies the pixels straight
+// into a segment that this process reads, where a plain capture would send the
+// whole screen through the socket (8 MB at 1920x1080, tens of milliseconds).
+// The segment is made once and kept from one fight to the next.
+class SharedScreenImage
+{
+public:
+    explicit SharedScreenImage(Display *display) : m_display(display) {}
+    ~SharedScreenImage() { release(); }
+
+    // The rectangle (device pixels) of the root window; null when the server
+    // cannot do it.
+    QImage grab(const QRect &rect)
+    {
+        if (rect.isEmpty() || (rect.size() != m_size && !allocate(rect.size())))
+            return {};
+        if (!XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, rect.x(), rect.y(), AllPlanes))
+            return {};
+        QImage shot(rect.size(), QImage::Format_RGB32);
+        for (int y = 0; y < rect.height(); ++y) {
+            const auto *from = reinterpret_cast<const quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
+            auto *to = reinterpret_cast<quint32 *>(shot.scanLine(y));
+            for (int x = 0; x < rect.width(); ++x)
+                to[x] = from[x] | 0xff000000u;
+        }
+        return shot;
+    }
+
+private:
+    // Only the usual true-colour screen: 0x00RRGGBB in 32 bits, in this
+    // machine's byte order.
+    bool plainTrueColour() const
+    {
+        const int screen = DefaultScreen(m_display);
+        const Visual *visual = DefaultVisual(m_display, screen);
+        const int hostOrder = QSysInfo::ByteOrder == QSysInfo::LittleEndian ? LSBFirst : MSBFirst;
+        return DefaultDepth(m_display, screen) == 24 && visual->red_mask == 0xff0000 && visual->green_mask == 0xff00
+               && visual->blue_mask == 0xff && ImageByteOrder(m_display) == hostOrder;
+    }
+
+    bool allocate(QSize size)
+    {
+        release();
+        if (!XShmQueryExtension(m_display) || !plainTrueColour())
+            return false;
+        const int screen = DefaultScreen(m_display);
+        m_image = XShmCreateImage(m_display, DefaultVisual(m_display, screen), DefaultDepth(m_display, screen),
+                                  ZPixmap, nullptr, &m_info, unsigned(size.width()), unsigned(size.height()));
+        if (!m_image || m_image->bits_per_pixel != 32) {
+            release();
+            return false;
+        }
+        m_info.shmid = shmget(IPC_PRIVATE, size_t(m_image->bytes_per_line) * size.height(), IPC_CREAT | 0600);
+        if (m_info.shmid < 0) {
+            release();
+            return false;
+        }
+        m_info.shmaddr = m_image->data = static_cast<char *>(shmat(m_info.shmid, nullptr, 0));
+        m_info.readOnly = False;
+        // A server on another machine refuses the segment: that is only known
+        // from the error, which must not end the program.
+        g_xError = false;
+        XErrorHandler previous = XSetErrorHandler(noteXError);
+        const bool attached = XShmAttach(m_display, &m_info);
+        XSync(m_display, False);
+        XSetErrorHandler(previous);
+        shmctl(m_info.shmid, IPC_RMID, nullptr); // freed once both sides let go
+        m_attached = attached && !g_xError;
+        if (!m_attached) {
+            release();
+            return false;
+        }
+        m_size = size;
+        return true;
+    }
+
+    void release()
+    {
+        if (m_attached)
+            XShmDetach(m_display, &m_info);
+        if (m_info.shmaddr && m_info.shmaddr != reinterpret_cast<char *>(-1))
+            shmdt(m_info.shmaddr);
+        if (m_image) {
+            m_image->data = nullptr;
+            XDestroyImage(m_image);
+        }
+        m_image = nullptr;
+        m_info = XShmSegmentInfo{};
+        m_attached = false;
+        m_size = QSize();
+    }
+
+    Display *m_display;
+    XShmSegmentInfo m_info{};
+    XImage *m_image = nullptr;
+    bool m_attached = false;
+    QSize m_size;
+};
 
 class X11Desktop final : public QtDesktop
 {
@@ -23,8 +136,42 @@ public:
     }
     ~X11Desktop() override
     {
+        m_shared.reset();
         if (m_display)
             XCloseDisplay(m_display);
+    }
+
+    // The recoil of every shot: Qt's own move asks the server twice where the
+    // cursor is before it moves it, two round trips on the shot's path.
+    void setCursorPos(QPoint pos) override
+    {
+        const QScreen *screen = QGuiApplication::primaryScreen();
+        if (!m_display || !screen) {
+            QtDesktop::setCursorPos(pos);
+            return;
+        }
+        const qreal ratio = screen->devicePixelRatio();
+        XWarpPointer(m_display, None, DefaultRootWindow(m_display), 0, 0, 0, 0, qRound(pos.x() * ratio),
+                     qRound(pos.y() * ratio));
+        XFlush(m_display);
+    }
+
+    QImage grabScreen() override
+    {
+        QScreen *screen = QGuiApplication::primaryScreen();
+        if (!m_display || !screen)
+            return QtDesktop::grabScreen();
+        if (!m_shared)
+            m_shared = std::make_unique<SharedScreenImage>(m_display);
+        const qreal ratio = screen->devicePixelRatio();
+        const QRect logical = screen->geometry();
+        const QRect device(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
+                           QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+        QImage shot = m_shared->grab(device);
+        if (shot.isNull())
+            return QtDesktop::grabScreen();
+        shot.setDevicePixelRatio(ratio);
+        return shot;
     }
 
     WindowRef foregroundWindow() const override
@@ -121,6 +268,7 @@ private:
     }
 
     Display *m_display = nullptr;
+    std::unique_ptr<SharedScreenImage> m_shared;
 };
 
 } // namespace

@@ -1,0 +1,54 @@
+#!/usr/bin/env bash
+# Measures Trigoza: installs what is missing, builds in Release into
+# build-bench/, runs the micro-benchmarks of the drawing and the end-to-end
+# latency tool against the real program on a private desktop (Xvfb 1920x1080x24,
+# openbox, PulseAudio with a null output; every server started here is stopped
+# at the end), and prints one table of medians and spreads against the targets.
+# The table is also left in build-bench/bench-results/table.md, beside the raw
+# results.
+#
+#   ./bench.sh                    # everything, about three minutes
+#   BENCH_RUNS=5 ./bench.sh       # fewer fights per end-to-end figure (default 20)
+#   BENCH_REPETITIONS=3 ./bench.sh  # fewer micro-benchmark repetitions (default 10)
+set -euo pipefail
+cd "$(dirname "$0")"
+# shellcheck source=scripts/packages.sh
+source scripts/packages.sh
+
+# The latency tool talks to the X server itself: input, screen, drawing
+# reports and the input events' timestamps.
+bench_packages=(libxtst-dev libxdamage-dev libxi-dev libxext-dev)
+trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[@]}" "${bench_packages[@]}"
+
+build="build-bench"
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
+cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_latency
+
+out="$build/bench-results"
+mkdir -p "$out"
+# Other work on the machine shows in every figure: the table says how busy it was.
+BENCH_LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
+export BENCH_LOAD_BEFORE
+
+# Runs "$@" with its output in the log $1; shows the log if it fails.
+logged() {
+  local log=$1
+  shift
+  if ! "$@" >"$log" 2>&1; then
+    echo "bench: failed: $* (log: $log)" >&2
+    cat "$log" >&2
+    exit 1
+  fi
+}
+
+echo "Micro-benchmarks ($out/micro.txt)..."
+logged "$out/micro.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench" \
+  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+  --benchmark_out="$out/micro.json" --benchmark_out_format=json
+
+echo "End-to-end figures on a private desktop ($out/latency.txt)..."
+logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
+  --program "$build/bin/trigoza" --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
+
+echo
+python3 bench/report.py "$out/micro.json" "$out/latency.json" | tee "$out/table.md"

@@ -1,0 +1,485 @@
+// End-to-end figures of the real program on an X server: start-up, Fight Now
+// to the enemy on the screen, the first move to the attack, a click to its
+// bullet hole, a hit to the first death frame, the reaction time the program
+// measures against the input events, and the spacing of the attack frames.
+//
+// Input goes through XTEST; the screen is read with GetImage once the DAMAGE
+// extension reports drawing where it is watched, so the time of a figure is
+// when the server drew it. The desktop is a plain colour, so the enemy is
+// where the screen differs from the desktop after Fight Now.
+//
+//   trigoza_latency --program build/bin/trigoza [--runs 20] [--json out.json]
+//                   [--only startup,fight,shot,timer] [--verbose]
+
+#include "latency/figures.h"
+#include "latency/gameprocess.h"
+#include "latency/sprite.h"
+#include "latency/xdisplay.h"
+
+#include <QFileInfo>
+#include <algorithm>
+#include <cmath>
+#include <cstdio>
+#include <filesystem>
+#include <optional>
+#include <stdexcept>
+#include <string>
+
+#include <X11/keysym.h>
+
+namespace {
+
+constexpr uint32_t DesktopColour = 0x3a6ea5;
+const QSize FrameSize(40, 70);
+const QPoint HitPoint(10, 40); // inside the hit box 3..22 x 13..68
+const QPoint Park(960, 1070);  // the pointer before each fight
+
+struct Options
+{
+    std::string program;
+    int runs = 20;
+    int startupRuns = 10;
+    std::string json;
+    std::string only = "startup,fight,shot,timer";
+    bool verbose = false;
+    bool wants(const char *part) const { return ("," + only + ",").find(std::string(",") + part + ",") != std::string::npos; }
+};
+
+// No help popup, no message boxes, and a best-times table that no time can
+// enter, so that no name prompt comes after a won fight.
+std::string settings(int attackMs, int deathMs, const std::string &more = {})
+{
+    std::string scores = "[Scores]\n";
+    for (int rank = 1; rank <= 5; ++rank)
+        scores += "Name" + std::to_string(rank) + "=Bench\nScore" + std::to_string(rank) + "=0\n";
+    return "[Settings]\nFirst Run=False\nMessages=False\nAnimation Speed=" + std::to_string(attackMs) + ","
+           + std::to_string(deathMs) + "\n" + scores + more;
+}
+
+Pixels crop(const Pixels &from, const QRect &rect)
+{
+    Pixels out{rect, std::vector<uint32_t>(size_t(rect.width()) * rect.height())};
+    for (int y = 0; y < rect.height(); ++y)
+        for (int x = 0; x < rect.width(); ++x)
+            out.data[size_t(y) * rect.width() + x] = from.at(rect.topLeft() + QPoint(x, y));
+    return out;
+}
+
+// A point well away from the frame, on the same half of the screen's height.
+QPoint awayFrom(const QRect &frame)
+{
+    const int x = frame.center().x() < 960 ? frame.center().x() + 400 : frame.center().x() - 400;
+    return {x, qBound(100, frame.center().y(), 980)};
+}
+
+// Drawing inside `area` that is not only inside `ignore`.
+bool drawsOn(const Drawing &d, const QRect &area, const QRect &ignore)
+{
+    return d.area.intersects(area) && !ignore.contains(d.area);
+}
+
+double earliestIn(const std::vector<Drawing> &drawn, const QRect &area, const QRect &ignore = {})
+{
+    double t = NAN;
+    for (const Drawing &d : drawn)
+        if (drawsOn(d, area, ignore) && !(t <= d.atMs))
+            t = d.atMs;
+    return t;
+}
+
+double latestIn(const std::vector<Drawing> &drawn, const QRect &area, const QRect &ignore = {})
+{
+    double t = NAN;
+    for (const Drawing &d : drawn)
+        if (drawsOn(d, area, ignore) && !(t >= d.atMs))
+            t = d.atMs;
+    return t;
+}
+
+size_t countOf(const std::vector<TraceEvent> &trace, const std::string &event)
+{
+    return size_t(std::count_if(trace.begin(), trace.end(), [&](const TraceEvent &e) { return e.name == event; }));
+}
+
+struct Battlefield
+{
+    double pressedMs = 0;
+    double shownMs = 0;
+    QRect frame;
+    Pixels desktop; // the screen just before Fight Now
+    int wrongPixels = 0;
+};
+
+class Bench
+{
+public:
+    Bench(XDisplay &x, const Options &options)
+        : m_x(x), m_options(options), m_appDir(QFileInfo(QString::fromStdString(options.program)).absolutePath() + '/'),
+          m_attack(SpriteStrip::load(m_appDir + QStringLiteral("enmy_atk.dib"), FrameSize))
+    {
+    }
+
+    void startup(Figures &figures);
+    void fight(Figures &figures);
+    void shots(Figures &figures);
+    void timers(Figures &figures);
+
+private:
+    XDisplay::TopLevel waitMainWindow(GameProcess &game);
+    Pixels stableScreen();
+    void waitScreen(const Pixels &expected);
+    std::optional<Battlefield> fightNow(const XDisplay::TopLevel &main, const SpriteStrip &strip);
+    double waitChange(const QRect &area, const Pixels &before, double deadlineMs, const QRect &ignore = {});
+    void leaveFight(const Battlefield &field);
+    void timerRun(Figures &figures, const std::string &appDir, int intervalMs);
+
+    XDisplay &m_x;
+    const Options &m_options;
+    const QString m_appDir;
+    const SpriteStrip m_attack;
+};
+
+XDisplay::TopLevel Bench::waitMainWindow(GameProcess &game)
+{
+    const double deadline = nowMs() + 20000;
+    while (nowMs() < deadline) {
+        if (!game.running())
+            throw std::runtime_error("the program ended during start-up (log: " + game.folder() + ")");
+        const XDisplay::TopLevel main = m_x.mainWindowOf(game.pid());
+        if (main.id)
+            return main;
+        sleepMs(5);
+    }
+    throw std::runtime_error("the main window did not come");
+}
+
+Pixels Bench::stableScreen()
+{
+    Pixels last = m_x.grabScreen();
+    const double deadline = nowMs() + 5000;
+    while (nowMs() < deadline) {
+        sleepMs(40);
+        Pixels now = m_x.grabScreen();
+        if (now == last)
+            return now;
+        last = std::move(now);
+    }
+    return last;
+}
+
+void Bench::waitScreen(const Pixels &expected)
+{
+    const double deadline = nowMs() + 5000;
+    while (nowMs() < deadline && !(m_x.grab(expected.rect) == expected))
+        sleepMs(20);
+}
+
+// Waits until `area` differs from `before` outside `ignore`; returns when the
+// server drew that change, or NaN at the deadline. Drawing reported while the
+// screen was being read may be what changed it: then its later time counts.
+double Bench::waitChange(const QRect &area, const Pixels &before, double deadlineMs, const QRect &ignore)
+{
+    for (;;) {
+        const std::vector<Drawing> drawn = m_x.waitDamage(deadlineMs);
+        if (drawn.empty())
+            return NAN;
+        const double t = earliestIn(drawn, area, ignore);
+        if (std::isnan(t) || difference(before, m_x.grab(area), ignore).isEmpty())
+            continue;
+        const double later = latestIn(m_x.pendingDamage(), area, ignore);
+        return std::isnan(later) ? t : later;
+    }
+}
+
+// Presses F2 in the main window and waits for the enemy: the first drawing
+// after which the screen differs from the desktop. The enemy's frame is
+// found from that difference and the first frame's covered pixels.
+std::optional<Battlefield> Bench::fightNow(const XDisplay::TopLevel &main, const SpriteStrip &strip)
+{
+    m_x.move(Park);
+    m_x.activate(main.id);
+    Battlefield field;
+    field.desktop = stableScreen();
+    m_x.drainDamage();
+    field.pressedMs = nowMs();
+    m_x.key(XK_F2);
+    std::vector<Drawing> drawn;
+    for (;;) {
+        const std::vector<Drawing> more = m_x.waitDamage(field.pressedMs + 5000);
+        if (more.empty())
+            return std::nullopt;
+        drawn.insert(drawn.end(), more.begin(), more.end());
+        if (!difference(field.desktop, m_x.grabScreen()).isEmpty())
+            break;
+    }
+    if (m_options.verbose) {
+        std::printf("  F2 pressed at %.3f ms (steady clock)\n", field.pressedMs);
+        for (const Drawing &d : drawn)
+            std::printf("  F2 +%7.2f ms: drawn %d,%d %dx%d\n", d.atMs - field.pressedMs, d.area.x(), d.area.y(),
+                        d.area.width(), d.area.height());
+    }
+    sleepMs(50);
+    const Pixels screen = m_x.grabScreen();
+    const QRect changed = difference(field.desktop, screen);
+    field.frame = QRect(changed.topLeft() - strip.coveredOffset(1), FrameSize);
+    field.shownMs = earliestIn(drawn, changed);
+    field.wrongPixels = strip.mismatches(field.desktop, screen, field.frame.topLeft(), 1);
+    if (!field.frame.contains(changed)) {
+        std::fprintf(stderr, "trigoza_latency: after F2 the screen changed beyond one frame (%d,%d %dx%d)\n",
+                     changed.x(), changed.y(), changed.width(), changed.height());
+        return std::nullopt;
+    }
+    return field;
+}
+
+void Bench::leaveFight(const Battlefield &field)
+{
+    m_x.click(3);
+    waitScreen(crop(field.desktop, field.frame));
+}
+
+void Bench::startup(Figures &figures)
+{
+    Figure &shown = figures.add("startup_ms", "start-up: process start -> main window drawn", "ms");
+    Figure &rss = figures.add("rss_mb", "resident memory 1 s after start-up (VmRSS)", "MB");
+    const Pixels desktop = stableScreen();
+    XDisplay::TopLevel main;
+    Pixels drawn;
+    {
+        GameProcess warmUp(m_options.program, settings(1, 1));
+        main = waitMainWindow(warmUp);
+        sleepMs(1000);
+        drawn = m_x.grab(main.rect);
+    }
+    for (int i = 0; i < m_options.startupRuns; ++i) {
+        waitScreen(desktop);
+        m_x.drainDamage();
+        GameProcess game(m_options.program, settings(1, 1));
+        const double deadline = game.startedMs() + 10000;
+        double at = NAN;
+        while (std::isnan(at)) {
+            const std::vector<Drawing> more = m_x.waitDamage(deadline);
+            if (more.empty())
+                break;
+            const double t = earliestIn(more, main.rect);
+            if (!std::isnan(t) && m_x.grab(main.rect) == drawn)
+                at = t;
+        }
+        if (std::isnan(at)) {
+            shown.note = "main window not seen as in the warm-up run";
+            continue;
+        }
+        shown.samples.push_back(at - game.startedMs());
+        sleepMs(1000);
+        rss.samples.push_back(double(game.residentKb()) / 1024.0);
+    }
+    waitScreen(desktop);
+}
+
+void Bench::fight(Figures &figures)
+{
+    Figure &f2 = figures.add("f2_ms", "F2 -> battlefield with the enemy on screen", "ms");
+    Figure &attack = figures.add("attack_ms", "first move -> first attack frame changed on screen", "ms");
+    GameProcess game(m_options.program, settings(1, 1));
+    const XDisplay::TopLevel main = waitMainWindow(game);
+    sleepMs(500);
+    int wrong = 0;
+    for (int i = 0; i < m_options.runs; ++i) {
+        const std::optional<Battlefield> field = fightNow(main, m_attack);
+        if (!field) {
+            f2.note = "some fights did not start";
+            continue;
+        }
+        wrong += field->wrongPixels;
+        f2.samples.push_back(field->shownMs - field->pressedMs);
+        sleepMs(100);
+        const Pixels before = m_x.grab(field->frame);
+        m_x.drainDamage();
+        const double moved = nowMs();
+        m_x.move(awayFrom(field->frame));
+        const double changed = waitChange(field->frame, before, moved + 2000);
+        if (!std::isnan(changed))
+            attack.samples.push_back(changed - moved);
+        sleepMs(150);
+        leaveFight(*field);
+    }
+    if (wrong)
+        f2.note += " enemy frame not drawn exactly (" + std::to_string(wrong) + " pixels)";
+}
+
+void Bench::shots(Figures &figures)
+{
+    Figure &hole = figures.add("hole_ms", "click elsewhere -> its bullet hole on screen", "ms");
+    Figure &death = figures.add("death_ms", "click on the hit box -> first death frame on screen", "ms");
+    Figure &stamps = figures.add("clock_stamp_error_ms",
+                                 "|reaction measured - (release - move), server timestamps|", "ms");
+    Figure &sent = figures.add("clock_sent_error_ms", "reaction measured - (click sent - move sent)", "ms");
+    // The attack waits 1 s per frame, so the enemy is still alive at the
+    // click; the death frames come at the default 1 ms.
+    GameProcess game(m_options.program, settings(1000, 1));
+    const XDisplay::TopLevel main = waitMainWindow(game);
+    sleepMs(500);
+    const int delays[] = {250, 400, 600};
+    for (int i = 0; i < m_options.runs; ++i) {
+        const size_t results = countOf(game.trace(), "measured");
+        const std::optional<Battlefield> field = fightNow(main, m_attack);
+        if (!field) {
+            death.note = "some fights did not start";
+            continue;
+        }
+        sleepMs(100);
+        const QPoint miss = awayFrom(field->frame);
+        const QRect holeRect(miss - QPoint(2, 2), QSize(5, 5));
+        const Pixels beforeHole = m_x.grab(holeRect);
+        m_x.forgetInput();
+        m_x.move(miss); // the draw trigger
+        const double moved = nowMs();
+        const unsigned long moveStamp = m_x.waitInput(XDisplay::Input::Motion, moved + 1000);
+        sleepMs(30);
+        m_x.drainDamage();
+        m_x.click(1);
+        const double missed = nowMs();
+        const double holeAt = waitChange(holeRect, beforeHole, missed + 2000);
+        if (!std::isnan(holeAt))
+            hole.samples.push_back(holeAt - missed);
+
+        const QPoint aim = field->frame.topLeft() + HitPoint;
+        m_x.move(aim);
+        const Pixels beforeDeath = m_x.grab(field->frame);
+        sleepUntil(moved + delays[i % 3]);
+        m_x.drainDamage();
+        m_x.forgetInput();
+        m_x.click(1);
+        const double clicked = nowMs();
+        const unsigned long releaseStamp = m_x.waitInput(XDisplay::Input::ButtonRelease, clicked + 1000);
+        const double deathAt =
+            waitChange(field->frame, beforeDeath, clicked + 2000, QRect(aim - QPoint(2, 2), QSize(5, 5)));
+        if (!std::isnan(deathAt))
+            death.samples.push_back(deathAt - clicked);
+        if (m_options.verbose)
+            std::printf("  hit click sent at %.3f ms, first death frame drawn %+.2f ms later\n", clicked,
+                        deathAt - clicked);
+        sleepMs(50);
+        leaveFight(*field);
+        sleepMs(50);
+        const std::vector<TraceEvent> trace = game.trace();
+        if (countOf(trace, "measured") == results + 1 && trace.back().name == "measured") {
+            const double measured = trace.back().value;
+            sent.samples.push_back(measured - (clicked - moved));
+            if (moveStamp && releaseStamp)
+                stamps.samples.push_back(std::fabs(measured - double(uint32_t(releaseStamp - moveStamp))));
+        }
+    }
+}
+
+// The spacing of the attack frames over one fight of a 300-frame strip.
+void Bench::timerRun(Figures &figures, const std::string &appDir, int intervalMs)
+{
+    constexpr int Frames = 300;
+    Figure &spacing = figures.add("spacing_" + std::to_string(intervalMs) + "_ms",
+                                  "attack frame spacing at " + std::to_string(intervalMs) + " ms", "ms");
+    GameProcess game(m_options.program,
+                     settings(intervalMs, intervalMs,
+                              "[Data]\nAttack Sprites=bench_strip.bmp\nNumber of Attack Sprites="
+                                  + std::to_string(Frames) + "\n"),
+                     appDir);
+    const XDisplay::TopLevel main = waitMainWindow(game);
+    sleepMs(500);
+    const SpriteStrip strip = SpriteStrip::load(QString::fromStdString(appDir) + QStringLiteral("bench_strip.bmp"),
+                                                FrameSize);
+    const std::optional<Battlefield> field = fightNow(main, strip);
+    if (!field) {
+        spacing.note = "the fight did not start";
+        return;
+    }
+    sleepMs(100);
+    m_x.move(awayFrom(field->frame));
+    const double deadline = nowMs() + Frames * intervalMs * 2.0 + 5000;
+    std::vector<TraceEvent> trace;
+    auto done = [&] { return !trace.empty() && trace.back().name == "attack" && trace.back().value >= Frames; };
+    while (!done() && nowMs() < deadline) {
+        sleepMs(50);
+        trace = game.trace();
+    }
+    leaveFight(*field);
+    double last = NAN;
+    for (const TraceEvent &e : trace) {
+        if (e.name == "trigger") {
+            last = e.ms;
+        } else if (e.name == "attack" && !std::isnan(last)) {
+            spacing.samples.push_back(e.ms - last);
+            last = e.ms;
+        }
+    }
+    if (!done())
+        spacing.note = "the attack did not run to its end";
+}
+
+void Bench::timers(Figures &figures)
+{
+    namespace fs = std::filesystem;
+    std::string dir = (fs::temp_directory_path() / "trigoza-appdir.XXXXXX").string();
+    if (!mkdtemp(dir.data()))
+        throw std::runtime_error("cannot make a temporary folder");
+    for (const auto &entry : fs::directory_iterator(m_appDir.toStdString()))
+        fs::create_symlink(entry.path(), fs::path(dir) / entry.path().filename());
+    SpriteStrip::generate(300, FrameSize).save(QString::fromStdString(dir + "/bench_strip.bmp"), "BMP");
+    for (int interval : {1, 20, 60})
+        timerRun(figures, dir + "/", interval);
+    fs::remove_all(dir);
+}
+
+Options parse(int argc, char **argv)
+{
+    Options o;
+    for (int i = 1; i < argc; ++i) {
+        const std::string arg = argv[i];
+        const char *value = i + 1 < argc ? argv[i + 1] : "";
+        if (arg == "--program")
+            o.program = value, ++i;
+        else if (arg == "--runs")
+            o.runs = std::atoi(value), ++i;
+        else if (arg == "--startup-runs")
+            o.startupRuns = std::atoi(value), ++i;
+        else if (arg == "--json")
+            o.json = value, ++i;
+        else if (arg == "--only")
+            o.only = value, ++i;
+        else if (arg == "--verbose")
+            o.verbose = true;
+        else
+            throw std::runtime_error("unknown argument " + arg);
+    }
+    if (o.program.empty())
+        throw std::runtime_error("usage: trigoza_latency --program PATH [--runs N] [--startup-runs N] "
+                                 "[--json FILE] [--only startup,fight,shot,timer] [--verbose]");
+    return o;
+}
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    try {
+        const Options options = parse(argc, argv);
+        XDisplay x;
+        x.setBackground(DesktopColour);
+        Bench bench(x, options);
+        Figures figures;
+        if (options.wants("startup"))
+            bench.startup(figures);
+        if (options.wants("fight"))
+            bench.fight(figures);
+        if (options.wants("shot"))
+            bench.shots(figures);
+        if (options.wants("timer"))
+            bench.timers(figures);
+        figures.print();
+        if (!options.json.empty())
+            figures.writeJson(options.json);
+        return 0;
+    } catch (const std::exception &e) {
+        std::fprintf(stderr, "trigoza_latency: %s\n", e.what());
+        return 1;
+    }
+}

@@ -1,0 +1,149 @@
+#!/usr/bin/env python3
+"""Prints the one table of ./bench.sh: the micro-benchmarks (Google Benchmark's
+JSON) and the end-to-end figures (trigoza_latency's JSON), each with its median,
+its spread and its target.
+
+    report.py MICRO.json LATENCY.json
+
+Exits with 1 when a figure could not be measured, 0 otherwise (a missed target
+is shown in the table, not in the status)."""
+
+import json
+import os
+import platform
+import statistics
+import sys
+
+
+def micro_figures(path):
+    """{benchmark name: [real time per repetition, in microseconds]}"""
+    with open(path) as f:
+        data = json.load(f)
+    scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
+    runs = {}
+    for b in data.get("benchmarks", []):
+        if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
+            continue
+        runs.setdefault(b["run_name"], []).append(b["real_time"] * scale[b["time_unit"]])
+    return runs, data.get("context", {})
+
+
+def latency_figures(path):
+    with open(path) as f:
+        return {fig["key"]: fig for fig in json.load(f)["figures"]}
+
+
+def number(value, unit):
+    """value in unit ("us", "ms", "MB"), shown with three significant digits."""
+    if value is None:
+        return "n/a"
+    if unit == "us" and value >= 1000:
+        value, unit = value / 1000, "ms"
+    digits = 2 if abs(value) < 10 else (1 if abs(value) < 100 else 0)
+    return "%.*f %s" % (digits, value, "µs" if unit == "us" else unit)
+
+
+class Table:
+    def __init__(self):
+        self.rows = []
+        self.missing = []
+
+    def add(self, label, median, spread, target, ok):
+        verdict = "" if ok is None else ("ok" if ok else "**MISS**")
+        self.rows.append((label, median, spread, target, verdict))
+
+    def micro(self, runs, name, label, target_us=None):
+        times = runs.get(name)
+        if not times:
+            self.missing.append(label)
+            self.add(label, "not measured", "", "", False if target_us else None)
+            return
+        median = statistics.median(times)
+        spread = "%s – %s" % (number(min(times), "us"), number(max(times), "us"))
+        target = ("≤ %g ms" % (target_us / 1000) if target_us >= 1000 else "≤ %g µs" % target_us) if target_us else ""
+        self.add(label, number(median, "us"), spread, target, median <= target_us if target_us else None)
+
+    def latency(self, figs, key, label, target=None, judge=None, stat="median"):
+        fig = figs.get(key)
+        if not fig or not fig["n"]:
+            self.missing.append(label)
+            self.add(label, "not measured", "", target or "", False if judge else None)
+            return
+        value = fig[stat]
+        spread = "%s – %s (p5–p95, n=%d)" % (number(fig["p5"], fig["unit"]), number(fig["p95"], fig["unit"]), fig["n"])
+        shown = number(value, fig["unit"]) + ("" if stat == "median" else " (%s)" % stat)
+        self.add(label + (" — " + fig["note"].strip() if fig["note"].strip() else ""), shown, spread,
+                 target or "", judge(fig) if judge else None)
+
+    def print(self):
+        print("| Figure | Median | Spread | Target | |")
+        print("|---|---|---|---|---|")
+        for row in self.rows:
+            print("| %s | %s | %s | %s | %s |" % row)
+
+
+def machine(context):
+    cpu = ""
+    try:
+        with open("/proc/cpuinfo") as f:
+            for line in f:
+                if line.startswith("model name"):
+                    cpu = line.split(":", 1)[1].strip()
+                    break
+    except OSError:
+        pass
+    load = "%.2f %.2f %.2f" % os.getloadavg()
+    before = os.environ.get("BENCH_LOAD_BEFORE")
+    load = ("%s before, %s after" % (before, load)) if before else load
+    return "%s, %d cores (%s), load average %s, Xvfb 1920x1080x24" % (
+        platform.platform(terse=True), os.cpu_count() or 0, cpu or context.get("host_name", "?"), load)
+
+
+def main():
+    if len(sys.argv) != 3:
+        sys.exit(__doc__)
+    runs, context = micro_figures(sys.argv[1])
+    figs = latency_figures(sys.argv[2])
+    t = Table()
+
+    t.latency(figs, "f2_ms", "F2 → battlefield with the enemy on screen", "≤ 20 ms median",
+              lambda f: f["median"] <= 20)
+    t.latency(figs, "attack_ms", "first mouse move → first attack frame changed on screen")
+    t.latency(figs, "death_ms", "click on the hit box → first death frame on screen", "≤ 3 ms median",
+              lambda f: f["median"] <= 3)
+    t.latency(figs, "hole_ms", "click elsewhere → its bullet hole on screen")
+    t.latency(figs, "clock_stamp_error_ms",
+              "reaction time measured − (release − move) by the events' own timestamps", "within 1 ms",
+              lambda f: f["max"] <= 1, stat="max")
+    t.latency(figs, "clock_sent_error_ms", "reaction time measured − (click sent − move sent)")
+    t.latency(figs, "spacing_20_ms", "attack frame spacing at 20 ms, mean", "20 ms ± 0.1 %",
+              lambda f: abs(f["mean"] - 20) <= 0.02, stat="mean")
+    t.latency(figs, "spacing_20_ms", "attack frame spacing at 20 ms, p95", "≤ 21 ms",
+              lambda f: f["p95"] <= 21, stat="p95")
+    t.latency(figs, "spacing_1_ms", "attack frame spacing at 1 ms, mean", stat="mean")
+    t.latency(figs, "spacing_60_ms", "attack frame spacing at 60 ms, mean", stat="mean")
+    t.micro(runs, "BM_AttackTick/1920x1080", "attack tick, drawing only (40x70 frame)", 10)
+    t.micro(runs, "BM_DieTick", "death tick, drawing only", 10)
+    t.micro(runs, "BM_AttackTick/3840x2160_at_2x", "attack tick on a 2x high-DPI screen")
+    t.micro(runs, "BM_Shot/miss", "shot: hole, recoil, hit test (miss)")
+    t.micro(runs, "BM_Shot/hit", "shot that hits (starts the death timer)")
+    t.micro(runs, "BM_BloodOverlay", "blood overlay, 1920x1080", 1000)
+    t.micro(runs, "BM_ScrambleTick", "scramble tick, 1920x1080", 1000)
+    t.micro(runs, "BM_StartFight/1920x1080", "StartFight composition, 1920x1080")
+    t.micro(runs, "BM_StartFight/3840x2160", "StartFight composition, 3840x2160")
+    t.micro(runs, "BM_LoadTheme", "LoadTheme, default theme")
+    t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
+              lambda f: f["median"] <= 100)
+    t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 45 MB",
+              lambda f: f["median"] <= 45)
+
+    print("Machine: " + machine(context))
+    print()
+    t.print()
+    if t.missing:
+        print("\nNot measured: " + "; ".join(t.missing), file=sys.stderr)
+        sys.exit(1)
+
+
+if __name__ == "__main__":
+    main()
