@@ -8,9 +8,11 @@
 #include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
+#include <QElapsedTimer>
 #include <QMenuBar>
 #include <QScreen>
 #include <QShortcut>
+#include <QWindow>
 
 namespace {
 constexpr double ClientWidthTwips = 2040;
@@ -134,6 +136,18 @@ QPointF Trigoza95::positionTwips() const
     return {pixelsToTwipsX(p.x()), pixelsToTwipsY(p.y())};
 }
 
+void Trigoza95::showDrawn()
+{
+    // The window is drawn before the rest of start-up runs, as soon as the
+    // window system has mapped it (at most a short wait). No command comes
+    // through meanwhile: user input waits, and Fight Now is still disabled.
+    QElapsedTimer waited;
+    waited.start();
+    while (windowHandle() && !windowHandle()->isExposed() && waited.elapsed() < 200)
+        QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents | QEventLoop::WaitForMoreEvents, 10);
+    QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
+}
+
 bool Trigoza95::startUp(const QString &appDir, const QString &programFolder)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
@@ -144,6 +158,7 @@ bool Trigoza95::startUp(const QString &appDir, const QString &programFolder)
                                                                         pixelsToTwipsY(outer.height())));
     move(twipsToPixelsX(at.x()), twipsToPixelsY(at.y()));
     show();
+    showDrawn();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
     const bool started = m_shell.startUp(appDir, programFolder);

@@ -38,6 +38,7 @@ private:
     void buildMenus();
     void openDialog(const std::function<void(std::function<void()>)> &open);
     QPointF positionTwips() const;
+    void showDrawn();
 
     GameState &m_state;
     Fight &m_fight;
