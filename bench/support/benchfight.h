@@ -83,22 +83,7 @@ struct BenchFight
 
     BenchFight(QSize screenPixels, double ratio = 1.0, int attackFrames = 7, int dieFrames = 6)
     {
-        Theme &t = state.theme;
-        t.AttackSprites = makeStrip(attackFrames, 40, 70);
-        t.DieSprites = makeStrip(dieFrames, 40, 70);
-        t.AttackFrameCount = int16_t(attackFrames);
-        t.DieFrameCount = int16_t(dieFrames);
-        t.FrameWidth = 40;
-        t.FrameHeight = 70;
-        t.TargetRect = {3, 13, 22, 68};
-        t.BulletHoleMask = holeImage(true);
-        t.BulletHoleImage = holeImage(false);
-        state.AppDir = QStringLiteral("/game/");
-        state.SmoothAnimation = true;
-        state.FightNowEnabled = true;
-        state.NoMoveTriggerYet = true;
-        state.DifficultyDelay = 300;
-        state.AttackFrameInterval = 1;
+        setUpTestFight(state, attackFrames, dieFrames); // sound stays off
         desktop.screen = patternImage(screenPixels);
         desktop.screen.setDevicePixelRatio(ratio);
         desktop.cursor = QPoint(5, 5);

@@ -86,6 +86,36 @@ inline QImage holeImage(bool mask)
     return image;
 }
 
+// A game ready to fight with a small theme: frames of 40x70, the default hit
+// box, the default wave names, smooth mode, Intermediate's delay and the
+// default "Animation Speed".
+inline void setUpTestFight(GameState &state, int attackFrames, int dieFrames)
+{
+    Theme &t = state.theme;
+    t.AttackSprites = makeStrip(attackFrames, 40, 70);
+    t.DieSprites = makeStrip(dieFrames, 40, 70);
+    t.AttackFrameCount = int16_t(attackFrames);
+    t.DieFrameCount = int16_t(dieFrames);
+    t.FrameWidth = 40;
+    t.FrameHeight = 70;
+    t.TargetRect = {3, 13, 22, 68};
+    t.BulletHoleMask = holeImage(true);
+    t.BulletHoleImage = holeImage(false);
+    t.EnemyAppearWave = QStringLiteral("enmy_apr.wav");
+    t.EnemyDieWave = QStringLiteral("enmy_die.wav");
+    t.EnemyShootWave = QStringLiteral("enmy_sht.wav");
+    t.UserDieWave = QStringLiteral("user_die.wav");
+    t.UserMessageWave = QStringLiteral("user_msg.wav");
+    t.UserOutOfBulletsWave = QStringLiteral("user_blt.wav");
+    t.UserShootWave = QStringLiteral("user_sht.wav");
+    state.AppDir = QStringLiteral("/game/");
+    state.SmoothAnimation = true;
+    state.FightNowEnabled = true;
+    state.NoMoveTriggerYet = true;
+    state.DifficultyDelay = 300;
+    state.AttackFrameInterval = 1;
+}
+
 // The fight's world: the rules, the fakes, a store in a temporary folder and
 // the battlefields of the given kind; a small theme and an 800x600 desktop.
 template <class Battlefields>
@@ -105,31 +135,9 @@ struct FightWorld
 
     explicit FightWorld(int attackFrames = 7, int dieFrames = 6)
     {
-        Theme &t = state.theme;
-        t.AttackSprites = makeStrip(attackFrames, 40, 70);
-        t.DieSprites = makeStrip(dieFrames, 40, 70);
-        t.AttackFrameCount = int16_t(attackFrames);
-        t.DieFrameCount = int16_t(dieFrames);
-        t.FrameWidth = 40;
-        t.FrameHeight = 70;
-        t.TargetRect = {3, 13, 22, 68};
-        t.BulletHoleMask = holeImage(true);
-        t.BulletHoleImage = holeImage(false);
-        t.EnemyAppearWave = QStringLiteral("enmy_apr.wav");
-        t.EnemyDieWave = QStringLiteral("enmy_die.wav");
-        t.EnemyShootWave = QStringLiteral("enmy_sht.wav");
-        t.UserDieWave = QStringLiteral("user_die.wav");
-        t.UserMessageWave = QStringLiteral("user_msg.wav");
-        t.UserOutOfBulletsWave = QStringLiteral("user_blt.wav");
-        t.UserShootWave = QStringLiteral("user_sht.wav");
-        state.AppDir = QStringLiteral("/game/");
+        setUpTestFight(state, attackFrames, dieFrames);
         state.SoundEffects = true;
         state.Messages = true;
-        state.SmoothAnimation = true;
-        state.FightNowEnabled = true;
-        state.NoMoveTriggerYet = true;
-        state.DifficultyDelay = 300;
-        state.AttackFrameInterval = 1;
         desktop.size = QSize(800, 600);
         desktop.screen = patternImage(desktop.size);
         desktop.cursor = QPoint(400, 300);
