@@ -39,19 +39,25 @@ start_x() {
   # -displayfd: the server picks a free display number and writes it once it is ready.
   Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$work/display" >"$work/xvfb.log" 2>&1 &
   pids+=($!)
-  wait_for grep -q . "$work/display" || fail "Xvfb did not start" "$work/xvfb.log"
+  # The number is complete once its line ends.
+  wait_for sh -c 'test "$(wc -l <"$1")" -ge 1' sh "$work/display" || fail "Xvfb did not start" "$work/xvfb.log"
   DISPLAY=":$(head -n1 "$work/display")"
   export DISPLAY
+  wait_for xdpyinfo || fail "Xvfb does not answer on $DISPLAY" "$work/xvfb.log"
   unset WAYLAND_DISPLAY
   export XDG_SESSION_TYPE=x11
 }
 
 start_window_manager() {
-  XDG_CONFIG_HOME="$work/openbox-config" XDG_CACHE_HOME="$work/openbox-cache" \
-    openbox --sm-disable >"$work/openbox.log" 2>&1 &
-  pids+=($!)
-  wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' \
-    || fail "openbox did not start" "$work/openbox.log"
+  local attempt
+  for attempt in 1 2 3; do
+    XDG_CONFIG_HOME="$work/openbox-config" XDG_CACHE_HOME="$work/openbox-cache" \
+      openbox --sm-disable >"$work/openbox.log" 2>&1 &
+    pids+=($!)
+    wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' && return 0
+    echo "session: openbox did not start (attempt $attempt)" >&2
+  done
+  fail "openbox did not start" "$work/openbox.log"
 }
 
 start_sound() {
