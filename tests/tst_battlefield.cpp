@@ -31,6 +31,7 @@ private slots:
     void doubleClickFiresOnce();
     void rightButtonAndEscapeEndTheFight();
     void fastModeRepaintsAtOnce();
+    void nextFightWithClearScreen();
 };
 
 void TestBattlefield::coversTheScreenWithTheFrozenDesktop()
@@ -156,6 +157,22 @@ void TestBattlefield::fastModeRepaintsAtOnce()
     f.fight.MouseMove(QPoint(1, 1));
     f.fight.AttackTick();
     QVERIFY(paints >= 1); // painted before any event loop ran
+}
+
+void TestBattlefield::nextFightWithClearScreen()
+{
+    // The window of an ended fight serves the next one, also when that one
+    // has no desktop picture to take over.
+    WindowFixture f;
+    f.fight.EndFight(2);
+    f.state.ClearScreen = true;
+    f.fightNowAt(300, 200);
+    const QImage &surface = f.window()->surface;
+    QCOMPARE(surface.size(), QSize(800, 600));
+    const QRgb plain = surface.pixel(5, 5);
+    QCOMPARE(surface.pixel(799, 599), plain);
+    QVERIFY(surface.copy(300, 200, 40, 70) != surface.copy(0, 0, 40, 70)); // the enemy stands on it
+    QCOMPARE(f.shown().pixel(700, 500), plain);
 }
 
 QTEST_MAIN(TestBattlefield)

@@ -263,7 +263,11 @@ void Fight::paintBackground(QImage snapshot)
 {
     QImage &surface = m_battlefield->surface();
     if (snapshot.isNull()) {
-        // Clear Screen, or a desktop that cannot be captured.
+        // Clear Screen, or a desktop that cannot be captured. A battlefield
+        // kept from an earlier fight may hold no picture of this size.
+        const QSize screen(m_state.ScreenWidthPx, m_state.ScreenHeightPx);
+        if (surface.size() != screen || surface.devicePixelRatio() != 1.0)
+            surface = QImage(screen, QImage::Format_RGB32);
         surface.fill(QGuiApplication::palette().color(QPalette::Dark));
     } else {
         // Kept at its device pixels so that it stays sharp on a high-DPI screen.
