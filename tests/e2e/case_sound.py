@@ -12,11 +12,13 @@ AUDIBLE = 1000
 
 def fight(game, arrival, draw):
     """F2, then the draw: at 1 ms a frame the enemy fires and kills at once.
-    The two recorders hear the two stages."""
+    The two recorders hear the two stages. The arrival gets a generous window:
+    the sound server may take a moment to open the first stream of a fresh
+    program on a busy machine."""
     mouse_move(960, 1075)
     with arrival:
         field = game.fight_now()
-        time.sleep(0.7)
+        time.sleep(1.5)
     with draw:
         mouse_move(950, 1070)
         time.sleep(0.7)
