@@ -140,7 +140,11 @@ void TestDuel::lostFight()
     f.state.Blood = false;
     f.fightNowAt(50, 60);
     f.fight.MouseMove(QPoint(10, 10));
-    attackTicks(f, 5);
+    attackTicks(f, 4);
+    const qsizetype presented = f.view()->presented.size();
+    f.fight.AttackTick(); // restored and drawn, presented once
+    QCOMPARE(f.view()->presented.size(), presented + 1);
+    QCOMPARE(f.view()->presented.last(), QRect(50, 60, 40, 70));
     QVERIFY(f.state.FightLive);
     f.fight.AttackTick(); // frame 6: the enemy fires
     QVERIFY(!f.state.FightLive && f.state.EnemyAlive);

@@ -141,8 +141,14 @@ void Fight::MouseMove(QPoint pos, quint64 eventTime)
 
 void Fight::DrawSpriteFrame(const QImage &strip, int frame)
 {
-    if (!m_battlefield || frame < 1)
-        return;
+    if (m_battlefield)
+        m_battlefield->changed(composeFrame(strip, frame));
+}
+
+QRect Fight::composeFrame(const QImage &strip, int frame)
+{
+    if (frame < 1)
+        return {};
     const int w = m_state.theme.FrameWidth;
     const int h = m_state.theme.FrameHeight;
     const int x = (frame - 1) * (w + 1);
@@ -150,22 +156,24 @@ void Fight::DrawSpriteFrame(const QImage &strip, int frame)
     QImage &surface = m_battlefield->surface();
     const QRect masked = blit(surface, at, strip, QRect(x, h + 1, w, h), RasterOp::And);
     const QRect drawn = blit(surface, at, strip, QRect(x, 0, w, h), RasterOp::Xor);
-    m_battlefield->changed(masked.united(drawn));
+    return masked.united(drawn);
 }
 
-void Fight::restoreBackground()
+void Fight::redrawFrame(const QImage &strip, int frame)
 {
     if (!m_battlefield)
         return;
-    m_battlefield->changed(restoreRect(m_battlefield->surface(), frameRect(), m_contentHdc));
+    // Restored and drawn first, presented once: fast mode never shows the
+    // bare background between two frames.
+    const QRect restored = restoreRect(m_battlefield->surface(), frameRect(), m_contentHdc);
+    m_battlefield->changed(restored.united(composeFrame(strip, frame)));
 }
 
 void Fight::AttackTick()
 {
     ++m_state.AttackFrame;
     trace("attack", m_state.AttackFrame);
-    restoreBackground();
-    DrawSpriteFrame(m_state.theme.AttackSprites, m_state.AttackFrame);
+    redrawFrame(m_state.theme.AttackSprites, m_state.AttackFrame);
     const int fires = m_state.theme.AttackFrameCount - 1;
     if (m_state.AttackFrame == fires) {
         playEventSound(m_state.theme.EnemyShootWave);
@@ -203,8 +211,7 @@ void Fight::DieTick()
     trace("die", m_state.DieFrame);
     if (m_state.DieFrame == 1)
         playEventSound(m_state.theme.EnemyDieWave);
-    restoreBackground();
-    DrawSpriteFrame(m_state.theme.DieSprites, m_state.DieFrame);
+    redrawFrame(m_state.theme.DieSprites, m_state.DieFrame);
     if (m_state.DieFrame >= m_state.theme.DieFrameCount) {
         playEventSound(m_state.theme.UserMessageWave);
         m_animationDieTimer.setEnabled(false);

@@ -84,7 +84,8 @@ public:
 
 private:
     void playEventSound(const QString &name);
-    void restoreBackground();
+    QRect composeFrame(const QImage &strip, int frame);
+    void redrawFrame(const QImage &strip, int frame);
     void playerDies();
     void paintBackground(QImage snapshot);
     void createBattlefield();
