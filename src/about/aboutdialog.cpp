@@ -1,5 +1,6 @@
 #include "about/aboutdialog.h"
 
+#include "about/dialogframe.h"
 #include "about/placement.h"
 #include "shell/twips.h"
 
@@ -34,12 +35,7 @@ About_Trigoza::About_Trigoza(const QIcon &mainIcon, QWidget *mainWindow, std::fu
     , m_mainIcon(mainIcon)
     , m_onClosed(std::move(onClosed))
 {
-    setObjectName(QStringLiteral("About_Trigoza"));
-    setWindowTitle(QStringLiteral("About Trigoza"));
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
-    setFixedSize(twipsToPixelsX(4455), twipsToPixelsY(2370));
+    setUpGameDialog(this, QStringLiteral("About_Trigoza"), QStringLiteral("About Trigoza"), 4455, 2370);
     createControls();
     PlaceNearMainWindow(this, mainWindow);
 }

@@ -1,5 +1,6 @@
 #include "besttimes/highscoredialog.h"
 
+#include "about/dialogframe.h"
 #include "about/placement.h"
 #include "besttimes/besttimes.h"
 #include "besttimes/scorestransaction.h"
@@ -14,7 +15,6 @@
 namespace {
 
 constexpr int Ranks = 5;
-constexpr double FontPointSize = 8.25;
 
 // A rectangle given in twips, in pixels of this screen.
 QRect twipsRect(int left, int top, int width, int height)
@@ -50,12 +50,7 @@ HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<vo
     , m_mainWindow(mainWindow)
     , m_onClosed(std::move(onClosed))
 {
-    setObjectName(QStringLiteral("HighScore"));
-    setWindowTitle(QStringLiteral("Best Times"));
-    QFont regular = font();
-    regular.setPointSizeF(FontPointSize);
-    setFont(regular);
-    setFixedSize(twipsToPixelsX(4215), twipsToPixelsY(2130));
+    setUpGameDialog(this, QStringLiteral("HighScore"), QStringLiteral("Best Times"), 4215, 2130);
 
     // Created in tab order: OK first, so it has the focus when the window opens.
     QPushButton *ok = makeButton("OK", QStringLiteral("OK"), this, twipsRect(2880, 1680, 1215, 375));
@@ -73,7 +68,7 @@ HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<vo
     m_scores->setGeometry(twipsRect(2760, 240, 1095, 975));
 
     QLabel *captions = makeLabel("CaptionsLabel", this, Qt::AlignLeft | Qt::AlignTop);
-    QFont bold = regular;
+    QFont bold = font();
     bold.setBold(true);
     captions->setFont(bold);
     captions->setText(QString(6, u' ') + QStringLiteral("Name") + QString(35, u' ') + QStringLiteral("Time"));

@@ -1,5 +1,6 @@
 #include "options/optionsdialog.h"
 
+#include "about/dialogframe.h"
 #include "about/placement.h"
 #include "fight/gamestate.h"
 #include "fight/services.h"
@@ -75,12 +76,7 @@ TrigozaOptions::TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer 
     , m_help(help)
     , m_onClosed(std::move(onClosed))
 {
-    setObjectName(QStringLiteral("TrigozaOptions"));
-    setWindowTitle(QStringLiteral("Trigoza Options"));
-    QFont dialogFont = font();
-    dialogFont.setPointSizeF(8.25);
-    setFont(dialogFont);
-    setFixedSize(twipsToPixelsX(3270), twipsToPixelsY(4275));
+    setUpGameDialog(this, QStringLiteral("TrigozaOptions"), QStringLiteral("Trigoza Options"), 3270, 4275);
 
     createControls();
     connectControls();
