@@ -4,11 +4,9 @@ it and the desktop and the main window come back."""
 
 import time
 
-from trigoza_e2e import (Game, active_window, box_inside, box_size, check, cursor_image,
+from trigoza_e2e import (Game, active_window, box_inside, check, cursor_image, differs_within_one_frame,
                          is_visible, mouse_move, outer_rect, paint_desktop, run_case,
                          screenshot, wait_screen, wait_until, work_dir)
-
-FRAME_W, FRAME_H = 40, 70
 
 GUNSIGHT = [
     "......XXX......",
@@ -31,16 +29,7 @@ GUNSIGHT = [
 
 def enemy_only(desktop):
     """The battlefield shows the desktop as it was, changed only by one frame."""
-    def judge(shot):
-        count, box = shot.diff(desktop)
-        if box is None:
-            return "the screen still equals the desktop: no enemy to be seen"
-        w, h = box_size(box)
-        if w > FRAME_W or h > FRAME_H:
-            return "%d pixels differ from the desktop within %dx%d at %s, more than one %dx%d " \
-                   "frame" % (count, w, h, box[:2], FRAME_W, FRAME_H)
-        return None
-    return judge
+    return differs_within_one_frame(desktop, "the desktop")
 
 
 def desktop_back(desktop, main_rect):

@@ -5,9 +5,9 @@ both options."""
 
 import time
 
-from trigoza_e2e import (FRAME_H, FRAME_W, SCREEN_H, SCREEN_W, Game, Shot, activate, box_size,
-                         check, key, mouse_move, paint_desktop, run_case, wait_gone, wait_screen,
-                         work_dir)
+from trigoza_e2e import (SCREEN_H, SCREEN_W, Game, Shot, activate, check,
+                         differs_within_one_frame, key, mouse_move, paint_desktop, run_case,
+                         wait_gone, wait_screen, work_dir)
 
 # No frame reaches the bottom-right pixel: the enemy stands at most at
 # (width - frame width - 1, height - frame height - 1).
@@ -17,17 +17,7 @@ CORNER = (SCREEN_W - 1, SCREEN_H - 1)
 def plain_but_enemy(colour):
     """The screen shows colour everywhere except within one frame."""
     plain = Shot(bytes(colour) * (SCREEN_W * SCREEN_H))
-
-    def judge(shot):
-        count, box = shot.diff(plain)
-        if box is None:
-            return "no enemy on the plain battlefield"
-        w, h = box_size(box)
-        if w > FRAME_W or h > FRAME_H:
-            return "%d pixels within %dx%d at %s are not the plain colour %s" \
-                   % (count, w, h, box[:2], colour)
-        return None
-    return judge
+    return differs_within_one_frame(plain, "the plain colour %s" % (colour,))
 
 
 def cleared(desktop):

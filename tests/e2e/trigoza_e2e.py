@@ -282,6 +282,21 @@ def box_size(box):
     return box[2] - box[0] + 1, box[3] - box[1] + 1
 
 
+def differs_within_one_frame(reference, what):
+    """A screen judge: the screen equals reference except within one enemy
+    frame, which must be there. what names the reference in the message."""
+    def judge(shot):
+        count, box = shot.diff(reference)
+        if box is None:
+            return "the screen still equals %s: no enemy to be seen" % what
+        w, h = box_size(box)
+        if w > FRAME_W or h > FRAME_H:
+            return "%d pixels differ from %s within %dx%d at %s, more than one %dx%d frame" \
+                   % (count, what, w, h, box[:2], FRAME_W, FRAME_H)
+        return None
+    return judge
+
+
 def desktop_pattern(x, y):
     return ((x * 7 + y * 3) & 255, (y * 5 ^ x) & 255, ((x >> 3) + (y >> 2) * 9) & 255)
 
