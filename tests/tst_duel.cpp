@@ -46,6 +46,8 @@ private slots:
     void shotHoleAndRecoil();
     void hitBeforeAnyMoveCountsFromTheShow();
     void deathAnimation();
+    void framesKeepToTheirSchedule_data();
+    void framesKeepToTheirSchedule();
     void timedFightRearm();
     void oneFrameStripEndsAfterRearm();
     void firstRunPopupAndScramble();
@@ -319,6 +321,50 @@ void TestDuel::deathAnimation()
     // Smooth mode presents only the changed rectangles.
     for (const QRect &r : f.view()->presented.mid(1))
         QVERIFY(r.width() <= 40 && r.height() <= 70);
+}
+
+void TestDuel::framesKeepToTheirSchedule_data()
+{
+    QTest::addColumn<double>("lateMs"); // how late every tick runs
+    QTest::newRow("on time") << 0.0;
+    QTest::newRow("a few ms late") << 4.0;
+    QTest::newRow("nearly an interval late") << 50.0;
+}
+
+// With the default "Animation Speed" the attack and the death run at the
+// classic tick, each tick due k intervals after the draw or the hit.
+void TestDuel::framesKeepToTheirSchedule()
+{
+    QFETCH(double, lateMs);
+    FightFixture f; // seven attack frames, six death frames, as the default strip
+    f.fightNowAt(100, 100);
+    f.clock.now = 5000;
+    f.fight.MouseMove(QPoint(0, 0)); // the draw
+    GameTimer &attack = f.fight.animTimer();
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(attack.nextDueMs(), 5000.0 + k * 55);
+        QVERIFY(!f.soundNames().contains("enmy_sht.wav"));
+        f.clock.now = attack.nextDueMs() + lateMs;
+        attack.tick();
+    }
+    QCOMPARE(f.soundNames().last(), QStringLiteral("enmy_sht.wav")); // fired 330 ms after the draw
+    QVERIFY(!f.state.FightLive);
+
+    FightFixture g;
+    g.fight.animationDieTimer().setInterval(1); // as "Animation Speed" "1,1" sets it
+    g.fightNowAt(100, 100);
+    g.clock.now = 5000;
+    g.fight.MouseMove(QPoint(0, 0));
+    g.clock.now = 5100;
+    g.clickAt(g.target());
+    GameTimer &death = g.fight.animationDieTimer();
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(death.nextDueMs(), 5100.0 + k * 55);
+        g.clock.now = death.nextDueMs() + lateMs;
+        death.tick();
+    }
+    QCOMPARE(g.state.DieFrame, int16_t(6));
+    QVERIFY(!death.isEnabled());
 }
 
 void TestDuel::timedFightRearm()

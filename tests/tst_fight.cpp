@@ -19,6 +19,7 @@ private slots:
     void drawTrigger_data();
     void drawTrigger();
     void clickBeforeFirstMove();
+    void primaryScreenAwayFromTheOrigin();
     void timedFightToggle();
     void timedFightCountdown();
     void fightNowRefusedWhileDisabled();
@@ -166,7 +167,8 @@ void TestFight::drawTrigger()
     QCOMPARE(f.state.AwaitingFirstMove, !fires);
     QCOMPARE(f.state.NoMoveTriggerYet, !fires);
     if (fires) {
-        QCOMPARE(f.fight.animTimer().interval(), 1); // AttackFrameInterval replaces the difficulty delay
+        // AttackFrameInterval (1) replaces the difficulty delay, at the classic tick's pace.
+        QCOMPARE(f.fight.animTimer().interval(), 55);
         QCOMPARE(f.state.DrawStartTime, 5000.0);
         QCOMPARE(f.state.DrawStartEventTime, quint64(777));
     }
@@ -186,8 +188,32 @@ void TestFight::clickBeforeFirstMove()
     QVERIFY(f.state.PlayerClicked && f.state.NoMoveTriggerYet);
     // Even a notice at the load position now fires the trigger.
     f.fight.MouseMove(QPoint(400, 300));
-    QCOMPARE(f.fight.animTimer().interval(), 1);
+    QCOMPARE(f.fight.animTimer().interval(), 55);
     QVERIFY(!f.state.NoMoveTriggerYet);
+}
+
+// A second monitor left of and above the primary one: the battlefield covers
+// the primary screen and the fight counts in the battlefield's own pixels.
+void TestFight::primaryScreenAwayFromTheOrigin()
+{
+    FightFixture f;
+    const QPoint origin(1280, 200);
+    f.desktop.origin = origin;
+    f.desktop.cursor = origin + QPoint(400, 300);
+    f.fightNowAt(100, 100);
+    QCOMPARE(f.battlefields.lastScreen, QRect(origin, QSize(800, 600)));
+    QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
+
+    f.fight.MouseMove(QPoint(400, 300)); // a notice where the cursor was loaded
+    QVERIFY(!f.fight.animTimer().isEnabled());
+    f.fight.MouseMove(QPoint(401, 300));
+    QVERIFY(f.fight.animTimer().isEnabled());
+
+    f.random.queue = {0.5f, 0.0f, 0.0f}; // recoil: right 1, up 1
+    f.clickAt(origin + f.target());
+    QVERIFY(!f.state.EnemyAlive);
+    QCOMPARE(f.view()->presented.last(), QRect(f.target() - QPoint(2, 2), QSize(5, 5))); // the hole
+    QCOMPARE(f.desktop.cursorMoves.last(), origin + f.target() + QPoint(1, -1));
 }
 
 void TestFight::timedFightToggle()

@@ -50,6 +50,8 @@ private slots:
     void storedValues();
     void timedFightFromStore();
     void difficulty();
+    void classicTickIsTheShortestPeriod_data();
+    void classicTickIsTheShortestPeriod();
 };
 
 void TestStartup::firstStartWithEmptyStore_data()
@@ -72,8 +74,8 @@ void TestStartup::firstStartWithEmptyStore()
     QVERIFY(f.state.FirstRunPending && f.state.NoMoveTriggerYet && f.state.FightNowEnabled);
     QCOMPARE(f.state.CheckedLevel, GameState::Level::Intermediate);
     QCOMPARE(f.state.DifficultyDelay, int16_t(300));
-    QCOMPARE(f.fight.animTimer().interval(), 1);
-    QCOMPARE(f.fight.animationDieTimer().interval(), 1);
+    QCOMPARE(f.fight.animTimer().interval(), 55); // "1,1" runs at the classic tick
+    QCOMPARE(f.fight.animationDieTimer().interval(), 55);
     QCOMPARE(f.state.theme.FrameWidth, int16_t(40));
     QCOMPARE(f.store.ReadSetting("Scores", "Name3"), QStringLiteral("Anonymous"));
 
@@ -154,7 +156,7 @@ void TestStartup::storedValues()
     QCOMPARE(f.setting(key), afterStart);
     if (key == "Animation Speed" && value == "20,40") {
         QCOMPARE(f.state.AttackFrameInterval, int16_t(20));
-        QCOMPARE(f.fight.animationDieTimer().interval(), 40);
+        QCOMPARE(f.fight.animationDieTimer().interval(), 55);
     }
     if (value == "expert")
         QCOMPARE(f.state.DifficultyDelay, int16_t(0)); // no level applied until the player chooses one
@@ -214,6 +216,48 @@ void TestStartup::difficulty()
     QCOMPARE(f.fight.animTimer().interval(), 1500);
     f.shell.chooseLevel(L::Beginner);
     QCOMPARE(f.fight.animTimer().interval(), 1500);
+}
+
+void TestStartup::classicTickIsTheShortestPeriod_data()
+{
+    QTest::addColumn<QString>("speed");   // "Animation Speed"
+    QTest::addColumn<QString>("level");   // the stored level
+    QTest::addColumn<QString>("delay");   // that level's stored delay
+    QTest::addColumn<int>("attack");      // the attack's interval after the draw
+    QTest::addColumn<int>("death");
+    QTest::addColumn<int>("beforeMove");  // the attack's interval after a click before a move
+    QTest::newRow("1") << "1,1" << "Expert" << "1" << 55 << 55 << 55;
+    QTest::newRow("54") << "54,54" << "Expert" << "54" << 55 << 55 << 55;
+    QTest::newRow("55") << "55,55" << "Expert" << "55" << 55 << 55 << 55;
+    QTest::newRow("56") << "56,56" << "Expert" << "56" << 56 << 56 << 56;
+    QTest::newRow("4000") << "4000,4000" << "Expert" << "4000" << 4000 << 4000 << 4000;
+    QTest::newRow("custom 1") << "1,1" << "Custom" << "1" << 55 << 55 << 55;
+    QTest::newRow("custom 1500") << "30,70" << "Custom" << "1500" << 55 << 70 << 1500;
+}
+
+void TestStartup::classicTickIsTheShortestPeriod()
+{
+    QFETCH(QString, speed);
+    QFETCH(QString, level);
+    QFETCH(QString, delay);
+    StartupFixture f;
+    f.stored("First Run", "False");
+    f.stored("Animation Speed", speed);
+    f.stored("Difficulty", level);
+    f.stored(level, delay);
+    QVERIFY(f.start());
+    QTEST(f.fight.animationDieTimer().interval(), "death");
+
+    f.state.FightNowEnabled = true;
+    f.fight.FightNow();
+    f.clickAt(QPoint(0, 0)); // before any move: the attack starts at the level's pace
+    QTEST(f.fight.animTimer().interval(), "beforeMove");
+    f.fight.MouseMove(QPoint(1, 1)); // the recoil's move is the draw
+    QTEST(f.fight.animTimer().interval(), "attack");
+
+    f.shell.shutDown(nullptr);
+    QCOMPARE(f.setting("Animation Speed"), speed);
+    QCOMPARE(f.setting(level), delay);
 }
 
 QTEST_MAIN(TestStartup)

@@ -39,9 +39,9 @@ class NullBattlefields final : public BattlefieldFactory
 {
 public:
     NullBattlefield *last = nullptr;
-    std::unique_ptr<BattlefieldView> create(QSize screen) override
+    std::unique_ptr<BattlefieldView> create(const QRect &screen) override
     {
-        auto view = std::make_unique<NullBattlefield>(screen);
+        auto view = std::make_unique<NullBattlefield>(screen.size());
         last = view.get();
         return view;
     }
@@ -57,7 +57,7 @@ public:
     QImage nextGrab;
     QPoint cursor;
     void prepareGrab() { nextGrab = screen.copy(); }
-    QSize screenSize() const override { return screen.deviceIndependentSize().toSize(); }
+    QRect screenGeometry() const override { return {QPoint(0, 0), screen.deviceIndependentSize().toSize()}; }
     QImage grabScreen() override { return nextGrab.isNull() ? screen : std::exchange(nextGrab, QImage()); }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override { cursor = pos; }

@@ -3,11 +3,10 @@
 #include "fight/fight.h"
 #include "theme/cursors.h"
 
-#include <QGuiApplication>
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
-#include <QScreen>
 
 namespace {
 const QColor AimLineColour(0, 128, 0);
@@ -16,8 +15,8 @@ QRect horizontalLine(int y, int width) { return {0, y, width, 1}; }
 QRect verticalLine(int x, int height) { return {x, 0, 1, height}; }
 } // namespace
 
-PictureFrm::PictureFrm(Fight &fight, QSize screen)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fight(&fight)
+PictureFrm::PictureFrm(Fight *fight, const QRect &screen)
+    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fight(fight)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -25,10 +24,8 @@ PictureFrm::PictureFrm(Fight &fight, QSize screen)
     setFocusPolicy(Qt::StrongFocus);
     setCursor(gunsightCursor());
     setWindowTitle(QStringLiteral("Trigoza"));
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    const QPoint origin = primary ? primary->geometry().topLeft() : QPoint(0, 0);
-    setGeometry(QRect(origin, screen));
-    surface = QImage(screen, QImage::Format_RGB32);
+    setGeometry(screen);
+    surface = QImage(screen.size(), QImage::Format_RGB32);
     surface.fill(Qt::black);
     scrambleTimer.onTick = [this] {
         if (m_fight)
@@ -36,15 +33,32 @@ PictureFrm::PictureFrm(Fight &fight, QSize screen)
     };
 }
 
-void PictureFrm::reuse(Fight &fight)
+void PictureFrm::reuse(Fight &fight, QPoint origin)
 {
     m_fight = &fight;
     smooth = true;
     aimVisible = false;
     aimAt = QPoint(0, 0);
     m_leftPressed = false;
-    const QScreen *primary = QGuiApplication::primaryScreen();
-    move(primary ? primary->geometry().topLeft() : QPoint(0, 0));
+    move(origin);
+}
+
+void PictureFrm::prepare()
+{
+    winId();
+    // The first painting of a full-screen window allocates its buffer, tens of
+    // milliseconds of fresh memory: done here, it is not on the first fight's path.
+    QBackingStore *store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    const QRegion all(rect());
+    store->beginPaint(all);
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(rect(), Qt::black);
+    }
+    store->endPaint();
 }
 
 void PictureFrm::paintEvent(QPaintEvent *event)
@@ -167,18 +181,27 @@ BattlefieldWindows::~BattlefieldWindows()
     delete m_spare;
 }
 
-std::unique_ptr<BattlefieldView> BattlefieldWindows::create(QSize screen)
+std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
 {
     PictureFrm *window = m_spare;
     m_spare = nullptr;
-    if (window && window->size() == screen) {
-        window->reuse(*m_fight);
+    if (window && window->size() == screen.size()) {
+        window->reuse(*m_fight, screen.topLeft());
     } else {
         if (window)
             window->deleteLater();
-        window = new PictureFrm(*m_fight, screen);
+        window = new PictureFrm(m_fight, screen);
     }
     return std::make_unique<BattlefieldWindow>(window, *this);
+}
+
+void BattlefieldWindows::prepare(const QRect &screen)
+{
+    if (m_spare)
+        return;
+    auto *window = new PictureFrm(nullptr, screen);
+    window->prepare();
+    m_spare = window;
 }
 
 void BattlefieldWindows::keep(PictureFrm *window)

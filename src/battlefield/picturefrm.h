@@ -16,7 +16,7 @@ class PictureFrm : public QWidget
 {
     Q_OBJECT
 public:
-    PictureFrm(Fight &fight, QSize screen);
+    PictureFrm(Fight *fight, const QRect &screen);
 
     QImage surface; // the retained image: every drawing goes here first
     bool smooth = true;
@@ -25,8 +25,11 @@ public:
     GameTimer scrambleTimer{false, 1};
 
     void detach() { m_fight = nullptr; }
-    // Makes a window kept from an earlier fight ready for a new one.
-    void reuse(Fight &fight);
+    // Makes a window kept from an earlier fight, or prepared before the first,
+    // ready for a new one at this place on the desktop.
+    void reuse(Fight &fight, QPoint origin);
+    // Makes the native window and its backing store now, while nothing waits.
+    void prepare();
 
 protected:
     void paintEvent(QPaintEvent *event) override;
@@ -72,7 +75,10 @@ class BattlefieldWindows final : public BattlefieldFactory
 public:
     ~BattlefieldWindows() override;
     void setFight(Fight *fight) { m_fight = fight; }
-    std::unique_ptr<BattlefieldView> create(QSize screen) override;
+    std::unique_ptr<BattlefieldView> create(const QRect &screen) override;
+    // Makes the window of the first fight ahead of time (after start-up), so
+    // that the first fight starts as fast as the later ones.
+    void prepare(const QRect &screen);
     // Takes back the hidden window of an ended fight.
     void keep(PictureFrm *window);
 

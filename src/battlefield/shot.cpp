@@ -20,7 +20,7 @@ void Fight::FireShot(quint64 eventTime)
         return;
     }
 
-    const QPoint aim = m_services.desktop.cursorPos();
+    const QPoint aim = cursorOnBattlefield();
     trace("shot", double(eventTime));
     playEventSound(s.theme.UserShootWave);
 
@@ -38,7 +38,7 @@ void Fight::FireShot(quint64 eventTime)
     const int direction = random.oneTo(4) == 1 ? -1 : 1;
     const int sideways = random.oneTo(2);
     const int upward = random.oneTo(15);
-    m_services.desktop.setCursorPos(QPoint(aim.x() + direction * sideways, aim.y() - upward));
+    m_services.desktop.setCursorPos(m_origin + QPoint(aim.x() + direction * sideways, aim.y() - upward));
 
     // The sums are 16-bit as stored; the comparison is wider.
     const TargetBox &box = s.theme.TargetRect;

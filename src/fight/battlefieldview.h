@@ -42,6 +42,7 @@ class BattlefieldFactory
 {
 public:
     virtual ~BattlefieldFactory() = default;
-    // A new, hidden battlefield covering the screen (logical pixels).
-    virtual std::unique_ptr<BattlefieldView> create(QSize screen) = 0;
+    // A new, hidden battlefield covering the screen, given in logical pixels
+    // of the whole desktop.
+    virtual std::unique_ptr<BattlefieldView> create(const QRect &screen) = 0;
 };

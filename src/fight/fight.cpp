@@ -14,6 +14,10 @@
 
 namespace {
 constexpr int FirstRunHelpTopic = 14;
+// The shortest period of the attack and death animations: the classic message
+// timer's tick (18.2 a second). The duel was made for this pace; a faster one
+// lets the enemy fire before any player can react.
+constexpr int ClassicTickMs = 55;
 
 } // namespace
 
@@ -22,6 +26,8 @@ Fight::Fight(GameState &state, FightServices services) : m_state(state), m_servi
     m_timeOutFight.onTick = [this] { TimeOutFightTick(); };
     m_animTimer.onTick = [this] { AttackTick(); };
     m_animationDieTimer.onTick = [this] { DieTick(); };
+    m_animTimer.setShortestInterval(ClassicTickMs);
+    m_animationDieTimer.setShortestInterval(ClassicTickMs);
 }
 
 Fight::~Fight() = default;
@@ -37,7 +43,9 @@ void Fight::FightNow()
 
 void Fight::StartFight()
 {
-    const QSize screen = m_services.desktop.screenSize();
+    const QRect screenRect = m_services.desktop.screenGeometry();
+    const QSize screen = screenRect.size();
+    m_origin = screenRect.topLeft();
     m_state.ScreenWidthPx = int16_t(qMin(screen.width(), 32767));
     m_state.ScreenHeightPx = int16_t(qMin(screen.height(), 32767));
     if (!m_state.UnlimitedArmor)
@@ -176,6 +184,7 @@ void Fight::AttackTick()
     redrawFrame(m_state.theme.AttackSprites, m_state.AttackFrame);
     const int fires = m_state.theme.AttackFrameCount - 1;
     if (m_state.AttackFrame == fires) {
+        trace("fires", m_state.AttackFrame);
         playEventSound(m_state.theme.EnemyShootWave);
         m_state.FightLive = false;
     }
@@ -234,6 +243,11 @@ void Fight::trace(const char *event, double value)
         m_trace->record(event, m_services.clock.nowMs(), value);
 }
 
+QPoint Fight::cursorOnBattlefield() const
+{
+    return m_services.desktop.cursorPos() - m_origin;
+}
+
 QRect Fight::frameRect() const
 {
     return {m_state.EnemyX, m_state.EnemyY, m_state.theme.FrameWidth, m_state.theme.FrameHeight};
@@ -248,7 +262,8 @@ void Fight::sizeContentHdc()
 
 void Fight::createBattlefield()
 {
-    m_battlefield = m_services.battlefields.create(QSize(m_state.ScreenWidthPx, m_state.ScreenHeightPx));
+    m_battlefield =
+        m_services.battlefields.create(QRect(m_origin, QSize(m_state.ScreenWidthPx, m_state.ScreenHeightPx)));
     if (m_state.TimedFightOn) {
         WindowRef fg = m_services.desktop.foregroundWindow();
         fg.windowClass.truncate(224);
@@ -258,7 +273,7 @@ void Fight::createBattlefield()
     m_state.DrawTriggered = false;
     m_state.DrawStartEventTime = 0;
     m_state.HitEventTime = 0;
-    const QPoint cursor = m_services.desktop.cursorPos();
+    const QPoint cursor = cursorOnBattlefield();
     m_state.LoadCursorX = int16_t(cursor.x());
     m_state.LoadCursorY = int16_t(cursor.y());
     m_battlefield->setAimLinesVisible(m_state.AimLines && m_state.SmoothAnimation);

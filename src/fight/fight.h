@@ -92,13 +92,16 @@ private:
     void destroyBattlefield();
     void wrapUp();
     QRect frameRect() const;
+    QPoint cursorOnBattlefield() const;
     void trace(const char *event, double value = 0);
 
     GameState &m_state;
     FightServices m_services;
     GameTimer m_timeOutFight{true, 0};
-    GameTimer m_animTimer{false, 60};
-    GameTimer m_animationDieTimer{false, 100};
+    GameTimer m_animTimer{false, 60, &m_services.clock};
+    GameTimer m_animationDieTimer{false, 100, &m_services.clock};
+    // Where the battlefield's top-left corner lies on the whole desktop.
+    QPoint m_origin;
     QImage m_contentHdc;
     std::unique_ptr<BattlefieldView> m_battlefield;
     FightTrace *m_trace = nullptr;

@@ -2,6 +2,7 @@
 
 #include <QImage>
 #include <QPoint>
+#include <QRect>
 #include <QSize>
 #include <QString>
 
@@ -19,12 +20,15 @@ class Desktop
 {
 public:
     virtual ~Desktop() = default;
-    // The primary screen's size in logical pixels.
-    virtual QSize screenSize() const = 0;
+    // The primary screen's place on the whole desktop, in logical pixels. With
+    // a second screen left of or above it, its top-left corner is not 0,0.
+    virtual QRect screenGeometry() const = 0;
+    QSize screenSize() const { return screenGeometry().size(); }
     // The whole primary screen as it is now, at its device pixels (its
     // devicePixelRatio says how many per logical pixel); a null image when
     // capture is impossible.
     virtual QImage grabScreen() = 0;
+    // The system cursor, in logical pixels of the whole desktop.
     virtual QPoint cursorPos() const = 0;
     virtual void setCursorPos(QPoint pos) = 0;
     // The window that has the input focus now; empty when there is none.

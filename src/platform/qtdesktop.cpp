@@ -5,10 +5,10 @@
 #include <QPixmap>
 #include <QScreen>
 
-QSize QtDesktop::screenSize() const
+QRect QtDesktop::screenGeometry() const
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
-    return screen ? screen->geometry().size() : QSize(1024, 768);
+    return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
 QImage QtDesktop::grabScreen()

@@ -7,7 +7,7 @@
 class QtDesktop : public Desktop
 {
 public:
-    QSize screenSize() const override;
+    QRect screenGeometry() const override;
     QImage grabScreen() override;
     QPoint cursorPos() const override;
     void setCursorPos(QPoint pos) override;

@@ -17,6 +17,7 @@
 #include <QApplication>
 #include <QDir>
 #include <QMessageBox>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -67,6 +68,8 @@ int runTrigoza(QApplication &app)
     for (const QString &name : state.theme.waveNames())
         waves.append(appDir + name);
     sound.preload(waves);
+    // Once the event loop runs, i.e. after the main window is drawn.
+    QTimer::singleShot(0, &window, [&] { battlefields.prepare(desktop->screenGeometry()); });
     reportThemeWarnings(&window, shell.warnings());
     return app.exec();
 }

@@ -124,7 +124,7 @@ void Shell::readAnimationSpeed()
         write(key, QStringLiteral("1,1"));
     }
     m_fight.animTimer().setInterval(speeds->attack);
-    m_state.AttackFrameInterval = int16_t(m_fight.animTimer().interval());
+    m_state.AttackFrameInterval = speeds->attack;
     m_fight.animationDieTimer().setInterval(speeds->death);
 }
 

@@ -368,6 +368,53 @@ def cursor_image(argb=False):
         x11.XCloseDisplay(display)
 
 
+class PixelProbe:
+    """Reads single pixels or small areas of the screen straight from the X
+    server, in well under a millisecond each: fast enough to time what the
+    program draws."""
+
+    def __init__(self):
+        self.x11 = _x_library("X11")
+        self.x11.XOpenDisplay.restype = ctypes.c_void_p
+        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
+        self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+        self.x11.XGetImage.restype = ctypes.c_void_p
+        self.x11.XGetImage.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_int,
+                                       ctypes.c_uint, ctypes.c_uint, ctypes.c_ulong, ctypes.c_int]
+        self.x11.XGetPixel.restype = ctypes.c_ulong
+        self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
+        self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
+        self.display = self.x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+        check(self.display, "cannot open the X display")
+        self.root = self.x11.XDefaultRootWindow(self.display)
+
+    def area(self, x, y, w, h):
+        """The pixels of the area as a tuple of 0xRRGGBB values, row by row."""
+        z_pixmap, all_planes = 2, 0xFFFFFFFF
+        image = self.x11.XGetImage(self.display, self.root, x, y, w, h, all_planes, z_pixmap)
+        check(image, "the X server gave no image of %dx%d at %d,%d" % (w, h, x, y))
+        try:
+            return tuple(self.x11.XGetPixel(image, i, j) & 0xFFFFFF for j in range(h) for i in range(w))
+        finally:
+            self.x11.XDestroyImage(image)
+
+    def rgb(self, x, y):
+        p = self.area(x, y, 1, 1)[0]
+        return p >> 16, (p >> 8) & 255, p & 255
+
+    def close(self):
+        self.x11.XCloseDisplay(self.display)
+
+    def __enter__(self):
+        return self
+
+    def __exit__(self, *exc):
+        self.close()
+        return False
+
+
 # --- the sound ----------------------------------------------------------------
 
 class SoundRecorder:

@@ -42,11 +42,12 @@ class FakeDesktop : public Desktop
 public:
     QImage screen;
     QSize size{800, 600};
+    QPoint origin; // the primary screen's top-left corner on the whole desktop
     QPoint cursor;
     QList<QPoint> cursorMoves;
     WindowRef foreground;
     QList<WindowRef> activated;
-    QSize screenSize() const override { return size; }
+    QRect screenGeometry() const override { return {origin, size}; }
     QImage grabScreen() override { return screen; }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override

@@ -38,9 +38,11 @@ class HeadlessBattlefields : public BattlefieldFactory
 public:
     HeadlessBattlefield *last = nullptr;
     int created = 0;
-    std::unique_ptr<BattlefieldView> create(QSize screen) override
+    QRect lastScreen;
+    std::unique_ptr<BattlefieldView> create(const QRect &screen) override
     {
-        auto view = std::make_unique<HeadlessBattlefield>(screen);
+        lastScreen = screen;
+        auto view = std::make_unique<HeadlessBattlefield>(screen.size());
         last = view.get();
         ++created;
         return view;
