@@ -33,6 +33,7 @@ constexpr uint32_t DesktopColour = 0x3a6ea5;
 const QSize FrameSize(40, 70);
 const QPoint HitPoint(10, 40); // inside the hit box 3..22 x 13..68
 const QPoint Park(960, 1070);  // the pointer before each fight
+constexpr double ClassicTickMs = 55; // the shortest period of the attack and death
 
 struct Options
 {
@@ -132,6 +133,7 @@ private:
     double waitChange(const QRect &area, const Pixels &before, double deadlineMs, const QRect &ignore = {});
     void leaveFight(const Battlefield &field);
     void timerRun(Figures &figures, const std::string &appDir, int intervalMs);
+    void firstFights(Figure &first, Figure &all);
 
     XDisplay &m_x;
     const Options &m_options;
@@ -276,10 +278,36 @@ void Bench::startup(Figures &figures)
     waitScreen(desktop);
 }
 
+// The first fight after start-up, once per program start: its battlefield
+// window is the one made ahead of time while the program was idle.
+void Bench::firstFights(Figure &first, Figure &all)
+{
+    for (int i = 0; i < m_options.startupRuns; ++i) {
+        GameProcess game(m_options.program, settings(1, 1));
+        const XDisplay::TopLevel main = waitMainWindow(game);
+        sleepMs(500);
+        const std::optional<Battlefield> field = fightNow(main, m_attack);
+        if (!field) {
+            first.note = "some fights did not start";
+            continue;
+        }
+        first.samples.push_back(field->shownMs - field->pressedMs);
+        all.samples.push_back(first.samples.back());
+        sleepMs(100);
+        leaveFight(*field);
+    }
+}
+
+// Fights with the settings of a first start: F2 to the enemy, the first move
+// to the first attack frame, and the draw to the enemy's shot (from the trace).
 void Bench::fight(Figures &figures)
 {
-    Figure &f2 = figures.add("f2_ms", "F2 -> battlefield with the enemy on screen", "ms");
+    Figure &f2 = figures.add("f2_ms", "F2 -> battlefield with the enemy on screen, every fight", "ms");
+    Figure &first = figures.add("f2_first_ms", "F2 -> enemy on screen, first fight after start-up", "ms");
+    Figure &later = figures.add("f2_later_ms", "F2 -> enemy on screen, later fights", "ms");
     Figure &attack = figures.add("attack_ms", "first move -> first attack frame changed on screen", "ms");
+    Figure &fires = figures.add("fires_ms", "draw trigger -> the enemy fires (trace)", "ms");
+    firstFights(first, f2);
     GameProcess game(m_options.program, settings(1, 1));
     const XDisplay::TopLevel main = waitMainWindow(game);
     sleepMs(500);
@@ -292,6 +320,7 @@ void Bench::fight(Figures &figures)
         }
         wrong += field->wrongPixels;
         f2.samples.push_back(field->shownMs - field->pressedMs);
+        (i == 0 ? first : later).samples.push_back(f2.samples.back());
         sleepMs(100);
         const Pixels before = m_x.grab(field->frame);
         m_x.drainDamage();
@@ -300,22 +329,30 @@ void Bench::fight(Figures &figures)
         const double changed = waitChange(field->frame, before, moved + 2000);
         if (!std::isnan(changed))
             attack.samples.push_back(changed - moved);
-        sleepMs(150);
+        sleepUntil(moved + 500); // the enemy fires, then the player falls
         leaveFight(*field);
     }
     if (wrong)
         f2.note += " enemy frame not drawn exactly (" + std::to_string(wrong) + " pixels)";
+    double trigger = NAN;
+    for (const TraceEvent &e : game.trace()) {
+        if (e.name == "trigger")
+            trigger = e.ms;
+        else if (e.name == "fires" && !std::isnan(trigger))
+            fires.samples.push_back(e.ms - trigger), trigger = NAN;
+    }
 }
 
 void Bench::shots(Figures &figures)
 {
     Figure &hole = figures.add("hole_ms", "click elsewhere -> its bullet hole on screen", "ms");
-    Figure &death = figures.add("death_ms", "click on the hit box -> first death frame on screen", "ms");
+    Figure &death = figures.add("death_ms", "click on the hit box -> first death frame on screen, less one death tick",
+                                "ms");
     Figure &stamps = figures.add("clock_stamp_error_ms",
                                  "|reaction measured - (release - move), server timestamps|", "ms");
     Figure &sent = figures.add("clock_sent_error_ms", "reaction measured - (click sent - move sent)", "ms");
     // The attack waits 1 s per frame, so the enemy is still alive at the
-    // click; the death frames come at the default 1 ms.
+    // click; the death frames come at the shortest period, the classic tick.
     GameProcess game(m_options.program, settings(1000, 1));
     const XDisplay::TopLevel main = waitMainWindow(game);
     sleepMs(500);
@@ -355,7 +392,7 @@ void Bench::shots(Figures &figures)
         const double deathAt =
             waitChange(field->frame, beforeDeath, clicked + 2000, QRect(aim - QPoint(2, 2), QSize(5, 5)));
         if (!std::isnan(deathAt))
-            death.samples.push_back(deathAt - clicked);
+            death.samples.push_back(deathAt - clicked - ClassicTickMs);
         if (m_options.verbose)
             std::printf("  hit click sent at %.3f ms, first death frame drawn %+.2f ms later\n", clicked,
                         deathAt - clicked);
@@ -424,7 +461,7 @@ void Bench::timers(Figures &figures)
     for (const auto &entry : fs::directory_iterator(m_appDir.toStdString()))
         fs::create_symlink(entry.path(), fs::path(dir) / entry.path().filename());
     SpriteStrip::generate(300, FrameSize).save(QString::fromStdString(dir + "/bench_strip.bmp"), "BMP");
-    for (int interval : {1, 20, 60})
+    for (int interval : {1, 55, 60})
         timerRun(figures, dir + "/", interval);
     fs::remove_all(dir);
 }

@@ -106,21 +106,28 @@ def main():
     figs = latency_figures(sys.argv[2])
     t = Table()
 
-    t.latency(figs, "f2_ms", "F2 → battlefield with the enemy on screen", "≤ 20 ms median",
-              lambda f: f["median"] <= 20)
-    t.latency(figs, "attack_ms", "first mouse move → first attack frame changed on screen")
-    t.latency(figs, "death_ms", "click on the hit box → first death frame on screen", "≤ 3 ms median",
-              lambda f: f["median"] <= 3)
+    later = figs.get("f2_later_ms") or {}
+    t.latency(figs, "f2_ms", "F2 → battlefield with the enemy on screen, every fight", "≤ 17 ms p95",
+              lambda f: f["p95"] <= 17, stat="p95")
+    t.latency(figs, "f2_first_ms", "F2 → enemy on screen, first fight after start-up",
+              "≤ 1.5 × later median", lambda f: bool(later.get("n")) and f["median"] <= 1.5 * later["median"])
+    t.latency(figs, "f2_later_ms", "F2 → enemy on screen, later fights")
+    t.latency(figs, "fires_ms", "draw → the enemy fires, default settings (trace)", "330 ms ± 2 ms p5–p95",
+              lambda f: abs(f["p5"] - 330) <= 2 and abs(f["p95"] - 330) <= 2)
+    t.latency(figs, "attack_ms", "first mouse move → first attack frame changed on screen (two ticks)")
+    t.latency(figs, "death_ms", "click on the hit box → first death frame on screen, less one tick (55 ms)",
+              "≤ 3 ms median", lambda f: f["median"] <= 3)
     t.latency(figs, "hole_ms", "click elsewhere → its bullet hole on screen")
     t.latency(figs, "clock_stamp_error_ms",
               "reaction time measured − (release − move) by the events' own timestamps", "within 1 ms",
               lambda f: f["max"] <= 1, stat="max")
     t.latency(figs, "clock_sent_error_ms", "reaction time measured − (click sent − move sent)")
-    t.latency(figs, "spacing_20_ms", "attack frame spacing at 20 ms, mean", "20 ms ± 0.1 %",
-              lambda f: abs(f["mean"] - 20) <= 0.02, stat="mean")
-    t.latency(figs, "spacing_20_ms", "attack frame spacing at 20 ms, p95", "≤ 21 ms",
-              lambda f: f["p95"] <= 21, stat="p95")
-    t.latency(figs, "spacing_1_ms", "attack frame spacing at 1 ms, mean", stat="mean")
+    t.latency(figs, "spacing_55_ms", "attack frame spacing at 55 ms, mean", "55 ms ± 0.1 %",
+              lambda f: abs(f["mean"] - 55) <= 0.055, stat="mean")
+    t.latency(figs, "spacing_55_ms", "attack frame spacing at 55 ms, p95", "≤ 56 ms",
+              lambda f: f["p95"] <= 56, stat="p95")
+    t.latency(figs, "spacing_1_ms", "attack frame spacing at 1 ms (runs at 55 ms), mean", "55 ms ± 0.1 %",
+              lambda f: abs(f["mean"] - 55) <= 0.055, stat="mean")
     t.latency(figs, "spacing_60_ms", "attack frame spacing at 60 ms, mean", stat="mean")
     t.micro(runs, "BM_AttackTick/1920x1080", "attack tick, drawing only (40x70 frame)", 10)
     t.micro(runs, "BM_DieTick", "death tick, drawing only", 10)
