@@ -3,7 +3,7 @@
 // new battlefield, and the theme loading.
 
 #include "battlefield/raster.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "support/benchfight.h"
 #include "theme/theme.h"
 
@@ -19,7 +19,7 @@ const QSize Uhd(3840, 2160);
 std::unique_ptr<BenchFight> standOff(QSize screen, double ratio = 1.0)
 {
     auto f = std::make_unique<BenchFight>(screen, ratio);
-    f->fight.FightNow();
+    f->fight.fightNow();
     return f;
 }
 
@@ -29,7 +29,7 @@ void BM_AttackTick(benchmark::State &st, QSize screen, double ratio)
     auto f = standOff(screen, ratio);
     for (auto _ : st) {
         f->state.AttackFrame = 1; // draws frame 2: neither the shot nor the end
-        f->fight.AttackTick();
+        f->fight.attackTick();
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
@@ -41,7 +41,7 @@ void BM_DieTick(benchmark::State &st)
     auto f = standOff(FullHd);
     for (auto _ : st) {
         f->state.DieFrame = 1; // draws frame 2: no sound, not the last frame
-        f->fight.DieTick();
+        f->fight.dieTick();
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
@@ -58,7 +58,7 @@ void BM_Shot(benchmark::State &st, bool hit)
         f->desktop.cursor = aim;
         f->state.FightLive = true;
         f->state.EnemyAlive = true;
-        f->fight.FireShot(1000);
+        f->fight.fireShot(1000);
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
@@ -83,7 +83,7 @@ void BM_ScrambleTick(benchmark::State &st)
 {
     auto f = standOff(FullHd);
     for (auto _ : st) {
-        f->fight.ScrambleTick();
+        f->fight.scrambleTick();
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
@@ -97,10 +97,10 @@ void BM_StartFight(benchmark::State &st, QSize screen)
     BenchFight f(screen);
     for (auto _ : st) {
         st.PauseTiming();
-        f.fight.EndFight(2);
+        f.fight.endFight(2);
         f.desktop.prepareGrab();
         st.ResumeTiming();
-        f.fight.FightNow();
+        f.fight.fightNow();
         benchmark::DoNotOptimize(f.view()->image.constBits());
     }
 }
@@ -113,12 +113,12 @@ void BM_LoadTheme(benchmark::State &st)
     QTemporaryDir dir;
     const SettingsStore store(dir.path() + QStringLiteral("/Trigoza.ini"));
     const QString appDir = QStringLiteral(TRIGOZA_BENCH_APPDIR);
-    if (!LoadTheme(store, appDir).fatal.isEmpty()) {
+    if (!loadTheme(store, appDir).fatal.isEmpty()) {
         st.SkipWithError("the default theme is not in the program folder");
         return;
     }
     for (auto _ : st) {
-        ThemeLoad load = LoadTheme(store, appDir);
+        ThemeLoad load = loadTheme(store, appDir);
         benchmark::DoNotOptimize(load.theme.AttackSprites.constBits());
     }
 }

@@ -1,6 +1,6 @@
 #include "about/aboutdialog.h"
-#include "about/placement.h"
-#include "shell/twips.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -38,7 +38,7 @@ private slots:
     void layout();
 
 private:
-    std::unique_ptr<About_Trigoza> open();
+    std::unique_ptr<AboutDialog> open();
     static QIcon solidIcon(const QColor &colour);
 
     QWidget m_mainWindow;
@@ -51,9 +51,9 @@ void TestAbout::init()
     m_mainWindow.move(0, 0);
 }
 
-std::unique_ptr<About_Trigoza> TestAbout::open()
+std::unique_ptr<AboutDialog> TestAbout::open()
 {
-    return std::make_unique<About_Trigoza>(solidIcon(Qt::red), &m_mainWindow, [this] { ++m_closed; });
+    return std::make_unique<AboutDialog>(solidIcon(Qt::red), &m_mainWindow, [this] { ++m_closed; });
 }
 
 QIcon TestAbout::solidIcon(const QColor &colour)
@@ -107,20 +107,20 @@ void TestAbout::dialogOpensNearMainWindow()
 
 void TestAbout::versionLines()
 {
-    const QStringList lines = About_Trigoza::versionText().split(u'\n');
+    const QStringList lines = AboutDialog::versionText().split(u'\n');
     QCOMPARE(lines.size(), 3);
     QCOMPARE(lines.first(), QStringLiteral("Version 1.0.0"));
     QVERIFY(!lines.at(1).isEmpty() && !lines.at(2).isEmpty());
 
     auto dialog = open();
     QCOMPARE(dialog->windowTitle(), QStringLiteral("About Trigoza"));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Version"))->text(), About_Trigoza::versionText());
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Title"))->text(), QStringLiteral("Trigoza"));
-    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("Title"))->font().bold());
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("URL_Label"))->text(),
-             QStringLiteral("Web site: ") + About_Trigoza::webPageAddress());
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Email"))->text(),
-             QStringLiteral("Email: ") + About_Trigoza::emailAddress());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("version"))->text(), AboutDialog::versionText());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("title"))->text(), QStringLiteral("Trigoza"));
+    QVERIFY(dialog->findChild<QLabel *>(QStringLiteral("title"))->font().bold());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("webPage"))->text(),
+             QStringLiteral("Web site: ") + AboutDialog::webPageAddress());
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("email"))->text(),
+             QStringLiteral("Email: ") + AboutDialog::emailAddress());
 }
 
 void TestAbout::keysClose_data()
@@ -152,10 +152,10 @@ void TestAbout::webPageLineOpensBrowserAndStaysOpen()
     auto dialog = open();
     dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(dialog.get()));
-    QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("URL_Label")), Qt::LeftButton);
+    QTest::mouseClick(dialog->findChild<QLabel *>(QStringLiteral("webPage")), Qt::LeftButton);
     QDesktopServices::unsetUrlHandler(QStringLiteral("https"));
 
-    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(About_Trigoza::webPageAddress())});
+    QCOMPARE(catcher.opened, QList<QUrl>{QUrl(AboutDialog::webPageAddress())});
     QVERIFY(dialog->isVisible());
     QCOMPARE(m_closed, 0);
 }
@@ -171,7 +171,7 @@ void TestAbout::pointingHandCursor()
     QCOMPARE(qAlpha(picture.pixel(2, 2)), 0);
 
     auto dialog = open();
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("URL_Label"))->cursor().hotSpot(), QPoint(12, 2));
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("webPage"))->cursor().hotSpot(), QPoint(12, 2));
 }
 
 void TestAbout::paintsIconAndEtchedLine()
@@ -193,15 +193,15 @@ void TestAbout::layout()
     auto dialog = open();
     QCOMPARE(dialog->size(), QSize(twipsToPixelsX(4455), twipsToPixelsY(2370)));
     QCOMPARE(dialog->minimumSize(), dialog->maximumSize());
-    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("OK"));
+    auto *ok = dialog->findChild<QPushButton *>(QStringLiteral("okButton"));
     QCOMPARE(ok->geometry(), QRect(twipsToPixelsX(3360), twipsToPixelsY(120), twipsToPixelsX(975), twipsToPixelsY(330)));
     QVERIFY(ok->isDefault());
-    const auto *version = dialog->findChild<QLabel *>(QStringLiteral("Version"));
+    const auto *version = dialog->findChild<QLabel *>(QStringLiteral("version"));
     QCOMPARE(version->pos(), QPoint(twipsToPixelsX(795), twipsToPixelsY(375)));
     QCOMPARE(version->width(), twipsToPixelsX(2220));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("URL_Label"))->pos(),
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("webPage"))->pos(),
              QPoint(twipsToPixelsX(795), twipsToPixelsY(1170)));
-    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("Email"))->pos(),
+    QCOMPARE(dialog->findChild<QLabel *>(QStringLiteral("email"))->pos(),
              QPoint(twipsToPixelsX(795), twipsToPixelsY(1395)));
 }
 

@@ -1,6 +1,6 @@
 // The real battlefield window on the offscreen platform: what it shows and how
 // it passes the player's input to the fight.
-#include "battlefield/picturefrm.h"
+#include "battlefield/battlefieldwindow.h"
 #include "support/fightfixture.h"
 
 #include <QtTest>
@@ -14,7 +14,7 @@ struct WindowFixture : FightWorld<BattlefieldWindows>
         battlefields.setFight(&fight);
         fightNowAt(200, 100);
     }
-    PictureFrm *window() { return qobject_cast<PictureFrm *>(fight.battlefield()->widget()); }
+    BattlefieldWindow *window() { return qobject_cast<BattlefieldWindow *>(fight.battlefield()->widget()); }
     QImage shown() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
@@ -37,7 +37,7 @@ private slots:
 void TestBattlefield::coversTheScreenWithTheFrozenDesktop()
 {
     WindowFixture f;
-    PictureFrm *w = f.window();
+    BattlefieldWindow *w = f.window();
     QVERIFY(w && w->isVisible());
     QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
     QVERIFY(w->windowFlags() & Qt::WindowStaysOnTopHint);
@@ -66,14 +66,14 @@ void TestBattlefield::showsWhatTheFightDraws()
 {
     WindowFixture f;
     f.state.Blood = true;
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     f.desktop.cursor = QPoint(600, 500);
-    f.fight.FireShot();
+    f.fight.fireShot();
     QImage shown = f.shown();
     QCOMPARE(shown.pixel(600, 500), qRgb(0, 0, 0)); // the hole's centre
     QCOMPARE(shown.pixel(598, 498), f.desktop.screen.pixel(598, 498));
     for (int i = 0; i < 7; ++i)
-        f.fight.AttackTick();
+        f.fight.attackTick();
     shown = f.shown();
     for (QPoint p : {QPoint(0, 0), QPoint(700, 20), QPoint(210, 130)})
         QCOMPARE(shown.pixel(p), f.window()->surface.pixel(p));
@@ -83,12 +83,12 @@ void TestBattlefield::showsWhatTheFightDraws()
 void TestBattlefield::mouseDrivesTheFight()
 {
     WindowFixture f;
-    PictureFrm *w = f.window();
+    BattlefieldWindow *w = f.window();
     QTest::mouseMove(w, QPoint(400, 300)); // a notice at the load position
     QVERIFY(f.state.AwaitingFirstMove);
     QTest::mouseMove(w, QPoint(401, 300));
     QVERIFY(!f.state.AwaitingFirstMove);
-    QVERIFY(f.fight.animTimer().isEnabled());
+    QVERIFY(f.fight.attackTimer().isEnabled());
     QVERIFY(f.state.DrawStartEventTime != 0); // the event's own timestamp
     f.desktop.cursor = f.target();
     QTest::mouseClick(w, Qt::LeftButton, {}, f.target());
@@ -99,7 +99,7 @@ void TestBattlefield::mouseDrivesTheFight()
 void TestBattlefield::doubleClickFiresOnce()
 {
     WindowFixture f;
-    PictureFrm *w = f.window();
+    BattlefieldWindow *w = f.window();
     const QPoint at(700, 550);
     f.desktop.cursor = at;
     // What a widget receives for a double click: press, release, press,
@@ -116,7 +116,7 @@ void TestBattlefield::rightButtonAndEscapeEndTheFight()
 {
     for (bool escape : {false, true}) {
         WindowFixture f;
-        QPointer<PictureFrm> w = f.window();
+        QPointer<BattlefieldWindow> w = f.window();
         if (escape) {
             QTest::keyClick(w, Qt::Key_Space);
             QVERIFY(f.fight.battlefield());
@@ -154,8 +154,8 @@ void TestBattlefield::fastModeRepaintsAtOnce()
     f.window()->installEventFilter(&counter);
     QCoreApplication::processEvents();
     paints = 0;
-    f.fight.MouseMove(QPoint(1, 1));
-    f.fight.AttackTick();
+    f.fight.mouseMove(QPoint(1, 1));
+    f.fight.attackTick();
     QVERIFY(paints >= 1); // painted before any event loop ran
 }
 
@@ -164,7 +164,7 @@ void TestBattlefield::nextFightWithClearScreen()
     // The window of an ended fight serves the next one, also when that one
     // has no desktop picture to take over.
     WindowFixture f;
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     f.state.ClearScreen = true;
     f.fightNowAt(300, 200);
     const QImage &surface = f.window()->surface;

@@ -1,6 +1,6 @@
 #include "besttimes/besttimes.h"
-#include "besttimes/numbertext.h"
-#include "shell/settingsstore.h"
+#include "settings/numbertext.h"
+#include "settings/settingsstore.h"
 
 #include <QCoreApplication>
 #include <QFile>
@@ -33,7 +33,7 @@ QStringList readTable(const SettingsStore &store)
 {
     QStringList values;
     for (const QString &key : tableKeys())
-        values << (store.contains(Scores, key) ? store.ReadSetting(Scores, key) : Absent);
+        values << (store.contains(Scores, key) ? store.value(Scores, key) : Absent);
     return values;
 }
 
@@ -42,7 +42,7 @@ void writeTable(SettingsStore &store, const QStringList &values)
     const QStringList keys = tableKeys();
     for (int i = 0; i < keys.size(); ++i) {
         if (values.at(i) != Absent)
-            store.WriteSetting(Scores, keys.at(i), values.at(i));
+            store.setValue(Scores, keys.at(i), values.at(i));
     }
     store.sync();
 }
@@ -86,7 +86,7 @@ int runRecorder(const QString &iniPath)
         const QString name = parts.takeFirst();
         bool entered = true;
         for (const QString &time : parts) {
-            entered = RecordBestTime(
+            entered = ::recordBestTime(
                           store, time.toFloat(),
                           [&](const QString &, const QString &, const QString &) { return name; }, {})
                       && entered;
@@ -106,9 +106,9 @@ int runChurn(const QString &iniPath)
     };
     for (int i = 0;; ++i) {
         if (i % 7 == 0)
-            ResetBestTimes(store);
+            ::resetBestTimes(store);
         else
-            RecordBestTime(store, 1000.0f - static_cast<float>(i % 7) * 100.25f, answer, {});
+            ::recordBestTime(store, 1000.0f - static_cast<float>(i % 7) * 100.25f, answer, {});
         if (i == 0)
             std::cout << "writing" << std::endl;
     }
@@ -218,7 +218,7 @@ void TestBestTimes::firstStart()
     SettingsStore store(m_ini);
     writeTable(store, before);
 
-    BestTimesCheck(store);
+    ::ensureBestTimes(store);
 
     QCOMPARE(tableOnDisk(m_ini), after);
 }
@@ -227,9 +227,9 @@ void TestBestTimes::resetRestoresDefaults()
 {
     SettingsStore store(m_ini);
     writeTable(store, tableOf({"Ann", "1.5", "Bob", "2", "", "3", "Di", "x", "Ed", "5"}));
-    ResetBestTimes(store);
+    ::resetBestTimes(store);
     QCOMPARE(tableOnDisk(m_ini), DefaultTable);
-    BestTimesCheck(store); // the next start does not reset it again
+    ::ensureBestTimes(store); // the next start does not reset it again
     QCOMPARE(tableOnDisk(m_ini), DefaultTable);
 }
 
@@ -318,7 +318,7 @@ void TestBestTimes::recordBestTime()
 
     QStringList prompts;
     int tablesShown = 0;
-    const bool result = RecordBestTime(
+    const bool result = ::recordBestTime(
         store, time,
         [&](const QString &title, const QString &text, const QString &initial) {
             prompts << title << text << initial;
@@ -363,7 +363,7 @@ void TestBestTimes::sortBestTimes()
     SettingsStore store(m_ini);
     writeTable(store, before);
 
-    SortBestTimes(store);
+    ::sortBestTimes(store);
 
     QCOMPARE(tableOnDisk(m_ini), after);
 }
@@ -397,7 +397,7 @@ void TestBestTimes::rewriteThatLooksUnchangedIsSeen()
 {
     SettingsStore store(m_ini);
     writeTable(store, tableOf({"Ann", "100", "Bob", "200", "Cy", "300", "Di", "400", "Ed", "500"}));
-    QCOMPARE(store.ReadSetting(Scores, QStringLiteral("Name1")), QStringLiteral("Ann"));
+    QCOMPARE(store.value(Scores, QStringLiteral("Name1")), QStringLiteral("Ann"));
     QFile file(m_ini);
     const QDateTime seen = QFileInfo(file).lastModified();
     QVERIFY(file.open(QIODevice::ReadOnly));
@@ -410,7 +410,7 @@ void TestBestTimes::rewriteThatLooksUnchangedIsSeen()
     QVERIFY(file.setFileTime(seen, QFileDevice::FileModificationTime));
     file.close();
 
-    QVERIFY(RecordBestTime(store, 120.0f, [](auto &&...) { return QStringLiteral("Me"); }, {}));
+    QVERIFY(::recordBestTime(store, 120.0f, [](auto &&...) { return QStringLiteral("Me"); }, {}));
 
     QCOMPARE(tableOnDisk(m_ini), tableOf({"Zoe", "100", "Me", "120", "Bob", "150", "Cy", "300", "Di", "400"}));
 }
@@ -421,7 +421,7 @@ void TestBestTimes::rewriteThatLooksUnchangedIsSeen()
 void TestBestTimes::copiesRecordingTogetherLoseNothing()
 {
     SettingsStore store(m_ini);
-    BestTimesCheck(store);
+    ::ensureBestTimes(store);
     OtherCopy a(m_ini);
     OtherCopy b(m_ini);
     constexpr int Burst = 6;
@@ -451,11 +451,11 @@ void TestBestTimes::copiesRecordingTogetherLoseNothing()
 void TestBestTimes::entryOfAnotherCopyDuringPromptIsKept()
 {
     SettingsStore store(m_ini);
-    BestTimesCheck(store);
+    ::ensureBestTimes(store);
     OtherCopy other(m_ini);
     QCOMPARE(other.record(300.0f, QStringLiteral("Early")), QStringLiteral("entered"));
 
-    const bool entered = RecordBestTime(
+    const bool entered = ::recordBestTime(
         store, 200.0f,
         [&](const QString &, const QString &, const QString &) {
             other.record(250.0f, QStringLiteral("Other"));
@@ -471,11 +471,11 @@ void TestBestTimes::entryOfAnotherCopyDuringPromptIsKept()
 void TestBestTimes::tableFilledByAnotherCopyDuringPrompt()
 {
     SettingsStore store(m_ini);
-    BestTimesCheck(store);
+    ::ensureBestTimes(store);
     OtherCopy other(m_ini);
     int tablesShown = 0;
 
-    const bool entered = RecordBestTime(
+    const bool entered = ::recordBestTime(
         store, 500.0f,
         [&](const QString &, const QString &, const QString &) {
             for (int i = 1; i <= 5; ++i)
@@ -520,7 +520,7 @@ void TestBestTimes::killDuringWriteLeavesCompleteTable()
             QFile::remove(storeLock.filePath());
 
         SettingsStore store(m_ini);
-        QVERIFY(RecordBestTime(store, 0.5f, [](auto &&...) { return QStringLiteral("Next"); }, {}));
+        QVERIFY(::recordBestTime(store, 0.5f, [](auto &&...) { return QStringLiteral("Next"); }, {}));
         QCOMPARE(tableOnDisk(m_ini).mid(0, 2), (QStringList{"Next", "0.5"}));
     }
 }

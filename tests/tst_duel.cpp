@@ -11,7 +11,7 @@ const QString Fast = QStringLiteral("You are fast!");
 void attackTicks(FightFixture &f, int n)
 {
     for (int i = 0; i < n; ++i)
-        f.fight.AttackTick();
+        f.fight.attackTick();
 }
 
 QImage composite(const QImage &background, const QImage &strip, int frame, QPoint at)
@@ -74,27 +74,27 @@ void TestDuel::wonFight()
     f.state.UnlimitedArmor = unlimited;
     f.state.BulletsLeft = 1;
     f.fightNowAt(100, 100);
-    f.fight.MouseMove(QPoint(401, 300), 10000);
+    f.fight.mouseMove(QPoint(401, 300), 10000);
     attackTicks(f, 2);
     for (int i = 0; i < misses; ++i)
         f.clickAt(f.offTarget(), 10100);
     f.clickAt(f.target(), 10523);
     QVERIFY(!f.state.EnemyAlive && !f.state.FightLive);
-    QVERIFY(!f.fight.animTimer().isEnabled());
-    QVERIFY(f.fight.animationDieTimer().isEnabled());
+    QVERIFY(!f.fight.attackTimer().isEnabled());
+    QVERIFY(f.fight.deathTimer().isEnabled());
 
     f.random.queue = {0.5f}; // the random addition: 20 * 0.5 + 1 = 11 ms
     int mainWindowShown = 0;
     f.fight.onShowMainWindow = [&] { ++mainWindowShown; };
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     QCOMPARE(f.dialogs.offeredTimes, QList<float>{534.0f});
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Results"));
     QCOMPARE(f.dialogs.boxes[0].text, Fast + "\r\nTime: 534 milliseconds\r\n" + bulletsLine);
     QCOMPARE(mainWindowShown, 1);
     QVERIFY(!f.fight.battlefield());
-    QVERIFY(!f.fight.animationDieTimer().isEnabled());
-    QVERIFY(!f.fight.timeOutFight().isEnabled());
+    QVERIFY(!f.fight.deathTimer().isEnabled());
+    QVERIFY(!f.fight.timedFightTimer().isEnabled());
 }
 
 void TestDuel::rating_data()
@@ -125,11 +125,11 @@ void TestDuel::rating()
     f.dialogs.entersTable = entersTable;
     f.fightNowAt(100, 100);
     f.clock.now = 2000;
-    f.fight.MouseMove(QPoint(1, 1)); // no event timestamps: the monotonic clock counts
+    f.fight.mouseMove(QPoint(1, 1)); // no event timestamps: the monotonic clock counts
     f.clock.now = 2000 + measured;
     f.clickAt(f.target());
     f.random.queue = {0.0f};
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     QCOMPARE(f.dialogs.offeredTimes.size(), 1); // offered to the table whatever the messages
     QCOMPARE(f.dialogs.boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
@@ -141,22 +141,22 @@ void TestDuel::lostFight()
     FightFixture f;
     f.state.Blood = false;
     f.fightNowAt(50, 60);
-    f.fight.MouseMove(QPoint(10, 10));
+    f.fight.mouseMove(QPoint(10, 10));
     attackTicks(f, 4);
     const qsizetype presented = f.view()->presented.size();
-    f.fight.AttackTick(); // restored and drawn, presented once
+    f.fight.attackTick(); // restored and drawn, presented once
     QCOMPARE(f.view()->presented.size(), presented + 1);
     QCOMPARE(f.view()->presented.last(), QRect(50, 60, 40, 70));
     QVERIFY(f.state.FightLive);
-    f.fight.AttackTick(); // frame 6: the enemy fires
+    f.fight.attackTick(); // frame 6: the enemy fires
     QVERIFY(!f.state.FightLive && f.state.EnemyAlive);
-    QVERIFY(f.fight.animTimer().isEnabled());
-    f.fight.AttackTick(); // frame 7: the player is dead
-    QVERIFY(!f.fight.animTimer().isEnabled());
+    QVERIFY(f.fight.attackTimer().isEnabled());
+    f.fight.attackTick(); // frame 7: the player is dead
+    QVERIFY(!f.fight.attackTimer().isEnabled());
     QCOMPARE(f.state.AttackFrame, int16_t(7));
     QCOMPARE(f.soundNames(), (QStringList{"enmy_apr.wav", "enmy_sht.wav", "user_die.wav"}));
     f.random.queue = {0.99f}; // k = 5: message 11
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Trigoza"));
     QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("Try again."));
@@ -179,30 +179,30 @@ void TestDuel::cowardice()
     FightFixture f;
     f.state.Messages = messages;
     f.fightNowAt(50, 60);
-    f.fight.MouseMove(QPoint(10, 10));
+    f.fight.mouseMove(QPoint(10, 10));
     attackTicks(f, 2);
-    f.fight.EndFight(1); // the left button's press ends nothing
+    f.fight.endFight(1); // the left button's press ends nothing
     QVERIFY(f.fight.battlefield());
     if (escape) {
-        f.fight.KeyPress(Qt::Key_A);
+        f.fight.keyPress(Qt::Key_A);
         QVERIFY(f.fight.battlefield());
-        f.fight.KeyPress(Qt::Key_Escape);
+        f.fight.keyPress(Qt::Key_Escape);
     } else {
-        f.fight.EndFight(2, 0, 500, 400);
+        f.fight.endFight(2, 0, 500, 400);
     }
     QVERIFY(!f.fight.battlefield());
     QCOMPARE(f.dialogs.boxes.size(), messages ? 1 : 0);
     if (messages)
         QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("This is cowardice."));
     QVERIFY(f.dialogs.offeredTimes.isEmpty());
-    QVERIFY(!f.fight.animTimer().isEnabled());
+    QVERIFY(!f.fight.attackTimer().isEnabled());
 }
 
 void TestDuel::outOfBullets()
 {
     FightFixture f;
     f.fightNowAt(100, 100);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     for (int i = 0; i < 5; ++i)
         f.clickAt(f.offTarget());
     QCOMPARE(f.state.BulletsLeft, int16_t(0));
@@ -219,15 +219,15 @@ void TestDuel::clickAfterTheEnemyFired()
 {
     FightFixture f;
     f.fightNowAt(100, 100);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 6);
     f.sound.played.clear();
     f.clickAt(f.target());
     QVERIFY(f.state.EnemyAlive);
     QCOMPARE(f.soundNames(), QStringList{"user_blt.wav"});
-    f.fight.AttackTick();
+    f.fight.attackTick();
     f.random.queue = {0.0f};
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("You are one pathetic loser."));
 }
 
@@ -251,7 +251,7 @@ void TestDuel::hitBox()
     QFETCH(bool, hit);
     FightFixture f;
     f.fightNowAt(200, 150);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     f.clickAt(QPoint(200, 150) + offset);
     QCOMPARE(!f.state.EnemyAlive, hit);
     QCOMPARE(f.state.BulletsLeft, int16_t(hit ? 5 : 4));
@@ -287,15 +287,15 @@ void TestDuel::hitBeforeAnyMoveCountsFromTheShow()
     f.clock.now = 1000;
     f.random.queue = {100.0f / 760 + 1e-4f, 100.0f / 530 + 1e-4f};
     f.desktop.cursor = QPoint(110, 140); // resting on the hit box
-    f.fight.FightNow();
+    f.fight.fightNow();
     f.clock.now = 1250;
     f.clickAt(QPoint(110, 140), 99999);
     QVERIFY(!f.state.EnemyAlive);
     // The recoil's move fires the trigger afterwards; the clock stays stopped.
     f.clock.now = 1300;
-    f.fight.MouseMove(f.desktop.cursor, 100050);
+    f.fight.mouseMove(f.desktop.cursor, 100050);
     f.random.queue = {0.0f};
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
     QCOMPARE(f.dialogs.offeredTimes, QList<float>{251.0f});
 }
 
@@ -304,14 +304,14 @@ void TestDuel::deathAnimation()
     FightFixture f;
     f.fightNowAt(300, 200);
     const QImage clean = f.desktop.screen;
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 3);
     f.clickAt(f.target());
     f.sound.played.clear();
     for (int i = 0; i < 6; ++i)
-        f.fight.DieTick();
+        f.fight.dieTick();
     QCOMPARE(f.soundNames(), (QStringList{"enmy_die.wav", "user_msg.wav"}));
-    QVERIFY(!f.fight.animationDieTimer().isEnabled());
+    QVERIFY(!f.fight.deathTimer().isEnabled());
     // The last death frame stands over the clean background, not over the attack.
     QImage expected = composite(clean, f.state.theme.DieSprites, 6, QPoint(300, 200));
     const QRect frame(300, 200, 40, 70);
@@ -339,8 +339,8 @@ void TestDuel::framesKeepToTheirSchedule()
     FightFixture f; // seven attack frames, six death frames, as the default strip
     f.fightNowAt(100, 100);
     f.clock.now = 5000;
-    f.fight.MouseMove(QPoint(0, 0)); // the draw
-    GameTimer &attack = f.fight.animTimer();
+    f.fight.mouseMove(QPoint(0, 0)); // the draw
+    GameTimer &attack = f.fight.attackTimer();
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(attack.nextDueMs(), 5000.0 + k * 55);
         QVERIFY(!f.soundNames().contains("enmy_sht.wav"));
@@ -351,13 +351,13 @@ void TestDuel::framesKeepToTheirSchedule()
     QVERIFY(!f.state.FightLive);
 
     FightFixture g;
-    g.fight.animationDieTimer().setInterval(1); // as "Animation Speed" "1,1" sets it
+    g.fight.deathTimer().setInterval(1); // as "Animation Speed" "1,1" sets it
     g.fightNowAt(100, 100);
     g.clock.now = 5000;
-    g.fight.MouseMove(QPoint(0, 0));
+    g.fight.mouseMove(QPoint(0, 0));
     g.clock.now = 5100;
     g.clickAt(g.target());
-    GameTimer &death = g.fight.animationDieTimer();
+    GameTimer &death = g.fight.deathTimer();
     for (int k = 1; k <= 6; ++k) {
         QCOMPARE(death.nextDueMs(), 5100.0 + k * 55);
         g.clock.now = death.nextDueMs() + lateMs;
@@ -371,24 +371,24 @@ void TestDuel::timedFightRearm()
 {
     FightFixture f;
     f.desktop.foreground = {QStringLiteral("Editor"), QStringLiteral("notes.txt")};
-    f.fight.ToggleTimedFight();
+    f.fight.toggleTimedFight();
     for (int fight = 1; fight <= 2; ++fight) {
-        f.fight.TimeOutFightTick();
-        f.fight.MouseMove(QPoint(1, 1));
+        f.fight.timedFightTick();
+        f.fight.mouseMove(QPoint(1, 1));
         int ticks = 0;
         while (f.state.FightLive) {
-            f.fight.AttackTick();
+            f.fight.attackTick();
             ++ticks;
         }
         QCOMPARE(ticks, fight == 1 ? 6 : 5); // the enemy fires on this tick
-        f.fight.AttackTick();
-        QVERIFY(!f.fight.animTimer().isEnabled());
+        f.fight.attackTick();
+        QVERIFY(!f.fight.attackTimer().isEnabled());
         f.random.queue = {0.0f, 0.5f};
-        f.fight.EndFight(2);
+        f.fight.endFight(2);
         QCOMPARE(f.state.AttackFrame, int16_t(1));
         QCOMPARE(f.state.BulletsLeft, int16_t(5));
-        QVERIFY(f.fight.timeOutFight().isEnabled());
-        QCOMPARE(f.fight.timeOutFight().interval(), 47500);
+        QVERIFY(f.fight.timedFightTimer().isEnabled());
+        QCOMPARE(f.fight.timedFightTimer().interval(), 47500);
         QCOMPARE(f.desktop.activated.size(), fight);
         QCOMPARE(f.desktop.activated.last().title, QStringLiteral("notes.txt"));
     }
@@ -397,19 +397,19 @@ void TestDuel::timedFightRearm()
 void TestDuel::oneFrameStripEndsAfterRearm()
 {
     FightFixture f(1, 6);
-    f.fight.ToggleTimedFight();
-    f.fight.TimeOutFightTick();
-    f.fight.MouseMove(QPoint(1, 1));
-    f.fight.AttackTick();
-    QVERIFY(!f.fight.animTimer().isEnabled()); // dead on the first tick, no enemy shot
+    f.fight.toggleTimedFight();
+    f.fight.timedFightTick();
+    f.fight.mouseMove(QPoint(1, 1));
+    f.fight.attackTick();
+    QVERIFY(!f.fight.attackTimer().isEnabled()); // dead on the first tick, no enemy shot
     QVERIFY(f.state.FightLive);
-    f.fight.EndFight(2);
-    f.fight.TimeOutFightTick(); // AttackFrame starts at 1 now
-    QVERIFY(!f.fight.animTimer().isEnabled()); // the trigger does not start a finished attack
+    f.fight.endFight(2);
+    f.fight.timedFightTick(); // AttackFrame starts at 1 now
+    QVERIFY(!f.fight.attackTimer().isEnabled()); // the trigger does not start a finished attack
     f.clickAt(QPoint(0, 0));
-    QVERIFY(f.fight.animTimer().isEnabled());
-    f.fight.AttackTick(); // frame 2 of a one-frame strip: draws nothing, and the player dies
-    QVERIFY(!f.fight.animTimer().isEnabled());
+    QVERIFY(f.fight.attackTimer().isEnabled());
+    f.fight.attackTick(); // frame 2 of a one-frame strip: draws nothing, and the player dies
+    QVERIFY(!f.fight.attackTimer().isEnabled());
 }
 
 void TestDuel::firstRunPopupAndScramble()
@@ -419,22 +419,22 @@ void TestDuel::firstRunPopupAndScramble()
     f.state.AimLines = true;
     f.state.FirstRunPending = true;
     f.fightNowAt(10, 10);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 7);
     QCOMPARE(f.help.popups, QList<int>{14});
     QVERIFY(!f.view()->scramble.isEnabled()); // the first death shows help, no melting
     QVERIFY(!f.state.FirstRunPending);
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
 
     f.fightNowAt(10, 10);
     QVERIFY(f.view()->aimVisible);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 7);
     QVERIFY(f.view()->scramble.isEnabled());
     QVERIFY(!f.view()->aimVisible);
     QCOMPARE(f.help.popups.size(), 1);
     const QImage before = f.view()->image;
-    f.fight.ScrambleTick();
+    f.fight.scrambleTick();
     QVERIFY(f.view()->image != before);
     QVERIFY(!f.view()->presentedLater.isEmpty());
 }
@@ -444,7 +444,7 @@ void TestDuel::bloodKeepsOnlyRed()
     FightFixture f;
     f.state.Blood = true;
     f.fightNowAt(10, 10);
-    f.fight.MouseMove(QPoint(1, 1));
+    f.fight.mouseMove(QPoint(1, 1));
     const QImage before = f.view()->image;
     attackTicks(f, 7);
     for (QPoint p : {QPoint(0, 0), QPoint(799, 599), QPoint(400, 300), QPoint(123, 456)})
@@ -458,16 +458,16 @@ void TestDuel::aimLines()
     f.state.SmoothAnimation = false;
     f.fightNowAt(10, 10);
     QVERIFY(!f.view()->aimVisible); // fast mode: never shown
-    f.fight.EndFight(2);
+    f.fight.endFight(2);
 
     f.state.SmoothAnimation = true;
     f.fightNowAt(10, 10);
     QVERIFY(f.view()->aimVisible);
-    f.fight.MouseMove(QPoint(321, 123));
+    f.fight.mouseMove(QPoint(321, 123));
     QCOMPARE(f.view()->aimAt, QPoint(321, 123));
     f.clickAt(f.target());
     QVERIFY(!f.view()->aimVisible);
-    f.fight.MouseMove(QPoint(5, 5)); // no longer moved once the enemy is hit
+    f.fight.mouseMove(QPoint(5, 5)); // no longer moved once the enemy is hit
     QCOMPARE(f.view()->aimAt, QPoint(321, 123));
 }
 

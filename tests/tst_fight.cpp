@@ -75,7 +75,7 @@ void TestFight::placeEnemy()
     f.state.ScreenWidthPx = int16_t(screen.width());
     f.state.ScreenHeightPx = int16_t(screen.height());
     f.random.queue = {r1, r2};
-    f.fight.PlaceEnemy();
+    f.fight.placeEnemy();
     QTEST(QPoint(f.state.EnemyX, f.state.EnemyY), "expected");
     QCOMPARE(f.random.reseeds, 1);
 }
@@ -94,8 +94,8 @@ void TestFight::armTimedFight()
     QFETCH(float, r);
     FightFixture f;
     f.random.queue = {r};
-    f.fight.ArmTimedFight();
-    QTEST(f.fight.timeOutFight().interval(), "interval");
+    f.fight.armTimedFight();
+    QTEST(f.fight.timedFightTimer().interval(), "interval");
 }
 
 void TestFight::startFightComposesFirstFrame()
@@ -108,8 +108,8 @@ void TestFight::startFightComposesFirstFrame()
     QCOMPARE(QPoint(f.state.EnemyX, f.state.EnemyY), QPoint(123, 77));
     QCOMPARE(f.state.BulletsLeft, int16_t(5));
     QVERIFY(f.state.FightLive && f.state.EnemyAlive && f.state.AwaitingFirstMove);
-    QCOMPARE(f.fight.animTimer().interval(), 300);
-    QVERIFY(!f.fight.animTimer().isEnabled());
+    QCOMPARE(f.fight.attackTimer().interval(), 300);
+    QVERIFY(!f.fight.attackTimer().isEnabled());
     QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
     QCOMPARE(f.soundNames(), QStringList{QStringLiteral("enmy_apr.wav")});
 
@@ -162,20 +162,20 @@ void TestFight::drawTrigger()
     FightFixture f;
     f.fightNowAt(10, 10);
     f.clock.now = 5000;
-    f.fight.MouseMove(move, 777);
-    QCOMPARE(f.fight.animTimer().isEnabled(), fires);
+    f.fight.mouseMove(move, 777);
+    QCOMPARE(f.fight.attackTimer().isEnabled(), fires);
     QCOMPARE(f.state.AwaitingFirstMove, !fires);
     QCOMPARE(f.state.NoMoveTriggerYet, !fires);
     if (fires) {
         // AttackFrameInterval (1) replaces the difficulty delay, at the classic tick's pace.
-        QCOMPARE(f.fight.animTimer().interval(), 55);
+        QCOMPARE(f.fight.attackTimer().interval(), 55);
         QCOMPARE(f.state.DrawStartTime, 5000.0);
         QCOMPARE(f.state.DrawStartEventTime, quint64(777));
     }
     // Only the first move of a fight fires it; until then any move may.
-    f.fight.animTimer().setEnabled(false);
-    f.fight.MouseMove(move + QPoint(5, 5), 800);
-    QCOMPARE(f.fight.animTimer().isEnabled(), !fires);
+    f.fight.attackTimer().setEnabled(false);
+    f.fight.mouseMove(move + QPoint(5, 5), 800);
+    QCOMPARE(f.fight.attackTimer().isEnabled(), !fires);
 }
 
 void TestFight::clickBeforeFirstMove()
@@ -183,12 +183,12 @@ void TestFight::clickBeforeFirstMove()
     FightFixture f;
     f.fightNowAt(10, 10);
     f.clickAt(QPoint(400, 300)); // a miss: the click starts the attack at the difficulty's pace
-    QVERIFY(f.fight.animTimer().isEnabled());
-    QCOMPARE(f.fight.animTimer().interval(), 300);
+    QVERIFY(f.fight.attackTimer().isEnabled());
+    QCOMPARE(f.fight.attackTimer().interval(), 300);
     QVERIFY(f.state.PlayerClicked && f.state.NoMoveTriggerYet);
     // Even a notice at the load position now fires the trigger.
-    f.fight.MouseMove(QPoint(400, 300));
-    QCOMPARE(f.fight.animTimer().interval(), 55);
+    f.fight.mouseMove(QPoint(400, 300));
+    QCOMPARE(f.fight.attackTimer().interval(), 55);
     QVERIFY(!f.state.NoMoveTriggerYet);
 }
 
@@ -204,10 +204,10 @@ void TestFight::primaryScreenAwayFromTheOrigin()
     QCOMPARE(f.battlefields.lastScreen, QRect(origin, QSize(800, 600)));
     QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
 
-    f.fight.MouseMove(QPoint(400, 300)); // a notice where the cursor was loaded
-    QVERIFY(!f.fight.animTimer().isEnabled());
-    f.fight.MouseMove(QPoint(401, 300));
-    QVERIFY(f.fight.animTimer().isEnabled());
+    f.fight.mouseMove(QPoint(400, 300)); // a notice where the cursor was loaded
+    QVERIFY(!f.fight.attackTimer().isEnabled());
+    f.fight.mouseMove(QPoint(401, 300));
+    QVERIFY(f.fight.attackTimer().isEnabled());
 
     f.random.queue = {0.5f, 0.0f, 0.0f}; // recoil: right 1, up 1
     f.clickAt(origin + f.target());
@@ -222,22 +222,22 @@ void TestFight::timedFightToggle()
     int changes = 0;
     f.fight.onShellChanged = [&] { ++changes; };
     f.random.queue = {0.0f};
-    f.fight.ToggleTimedFight();
+    f.fight.toggleTimedFight();
     QVERIFY(f.state.TimedFightOn);
     QVERIFY(!f.state.FightNowEnabled);
-    QVERIFY(f.fight.timeOutFight().isEnabled());
-    QCOMPARE(f.fight.timeOutFight().interval(), 30000);
-    QCOMPARE(f.store.ReadSetting("Settings", "Timed Fight"), QStringLiteral("True"));
+    QVERIFY(f.fight.timedFightTimer().isEnabled());
+    QCOMPARE(f.fight.timedFightTimer().interval(), 30000);
+    QCOMPARE(f.store.value("Settings", "Timed Fight"), QStringLiteral("True"));
     QCOMPARE(f.state.BulletsLeft, int16_t(5));
 
     f.state.PlayerClicked = true;
-    f.fight.ToggleTimedFight();
+    f.fight.toggleTimedFight();
     QVERIFY(!f.state.TimedFightOn);
     QVERIFY(f.state.FightNowEnabled);
-    QVERIFY(!f.fight.timeOutFight().isEnabled());
-    QCOMPARE(f.fight.timeOutFight().interval(), 0);
+    QVERIFY(!f.fight.timedFightTimer().isEnabled());
+    QCOMPARE(f.fight.timedFightTimer().interval(), 0);
     QVERIFY(!f.state.PlayerClicked);
-    QCOMPARE(f.store.ReadSetting("Settings", "Timed Fight"), QStringLiteral("False"));
+    QCOMPARE(f.store.value("Settings", "Timed Fight"), QStringLiteral("False"));
     QCOMPARE(changes, 2);
 }
 
@@ -245,16 +245,16 @@ void TestFight::timedFightCountdown()
 {
     FightFixture f;
     f.desktop.foreground = {QString(300, QChar(u'c')), QStringLiteral("notes.txt - Editor")};
-    f.fight.ToggleTimedFight();
+    f.fight.toggleTimedFight();
     f.random.queue = {0.1f, 0.2f};
-    f.fight.TimeOutFightTick();
+    f.fight.timedFightTick();
     QVERIFY(f.view() && f.view()->shown);
-    QCOMPARE(f.fight.timeOutFight().interval(), 0); // stopped until re-armed
+    QCOMPARE(f.fight.timedFightTimer().interval(), 0); // stopped until re-armed
     QCOMPARE(f.view()->savedWindow.windowClass.size(), 224);
     QCOMPARE(f.view()->savedWindow.title, QStringLiteral("notes.txt - Editor"));
 
     // A second tick during the fight starts no second fight.
-    f.fight.TimeOutFightTick();
+    f.fight.timedFightTick();
     QCOMPARE(f.battlefields.created, 1);
 }
 
@@ -262,11 +262,11 @@ void TestFight::fightNowRefusedWhileDisabled()
 {
     FightFixture f;
     f.state.FightNowEnabled = false;
-    f.fight.FightNow();
+    f.fight.fightNow();
     QCOMPARE(f.battlefields.created, 0);
     f.state.FightNowEnabled = true;
-    f.fight.FightNow();
-    f.fight.FightNow(); // no second battlefield over the first
+    f.fight.fightNow();
+    f.fight.fightNow(); // no second battlefield over the first
     QCOMPARE(f.battlefields.created, 1);
 }
 

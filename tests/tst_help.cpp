@@ -1,7 +1,7 @@
-#include "about/helpfile.h"
-#include "about/helppopup.h"
-#include "about/helpviewer.h"
-#include "about/helpwindow.h"
+#include "help/helpfile.h"
+#include "help/helppopup.h"
+#include "help/helpviewer.h"
+#include "help/helpwindow.h"
 
 #include <QApplication>
 #include <QLineEdit>

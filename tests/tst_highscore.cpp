@@ -1,7 +1,7 @@
-#include "about/placement.h"
-#include "besttimes/highscoredialog.h"
-#include "shell/settingsstore.h"
-#include "shell/twips.h"
+#include "ui/placement.h"
+#include "besttimes/besttimesdialog.h"
+#include "settings/settingsstore.h"
+#include "ui/twips.h"
 
 #include <QApplication>
 #include <QFile>
@@ -26,7 +26,7 @@ void writeTable(SettingsStore &store, const QStringList &values)
     for (int i = 0; i < values.size(); ++i) {
         const QString key = (i % 2 ? QStringLiteral("Score%1") : QStringLiteral("Name%1")).arg(i / 2 + 1);
         if (!values.at(i).isNull())
-            store.WriteSetting(Scores, key, values.at(i));
+            store.setValue(Scores, key, values.at(i));
     }
     store.sync();
 }
@@ -102,7 +102,7 @@ private:
     std::unique_ptr<SettingsStore> m_store;
     std::unique_ptr<QWidget> m_main;
     int m_closed = 0;
-    std::unique_ptr<HighScore> open();
+    std::unique_ptr<BestTimesDialog> open();
 };
 
 void TestHighScore::init()
@@ -121,9 +121,9 @@ void TestHighScore::cleanup()
     m_dir.reset();
 }
 
-std::unique_ptr<HighScore> TestHighScore::open()
+std::unique_ptr<BestTimesDialog> TestHighScore::open()
 {
-    return std::make_unique<HighScore>(*m_store, m_main.get(), [this] { ++m_closed; });
+    return std::make_unique<BestTimesDialog>(*m_store, m_main.get(), [this] { ++m_closed; });
 }
 
 void TestHighScore::layout()
@@ -192,7 +192,7 @@ void TestHighScore::columns()
 void TestHighScore::showsWhatAnotherCopyWrote()
 {
     writeTable(*m_store, defaultTable());
-    QCOMPARE(m_store->ReadSetting(Scores, QStringLiteral("Name1")), QStringLiteral("Anonymous"));
+    QCOMPARE(m_store->value(Scores, QStringLiteral("Name1")), QStringLiteral("Anonymous"));
     QFile file(m_store->fileName());
     QVERIFY(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
     file.write("[Scores]\nName1=Other\nScore1=123.5\n");
@@ -242,8 +242,8 @@ void TestHighScore::reset()
     SettingsStore onDisk(m_store->fileName() + QStringLiteral(".x"));
     QVERIFY(QFile::copy(m_store->fileName(), onDisk.fileName()));
     onDisk.sync();
-    QCOMPARE(onDisk.ReadSetting(Scores, QStringLiteral("Score1")), cleared ? "999999" : "100.25");
-    QCOMPARE(onDisk.ReadSetting(Scores, QStringLiteral("Name5")), cleared ? "Anonymous" : "Ed");
+    QCOMPARE(onDisk.value(Scores, QStringLiteral("Score1")), cleared ? "999999" : "100.25");
+    QCOMPARE(onDisk.value(Scores, QStringLiteral("Name5")), cleared ? "Anonymous" : "Ed");
     QCOMPARE(m_closed, 0);
 }
 

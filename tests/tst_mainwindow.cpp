@@ -20,7 +20,7 @@ QIcon plainIcon(Qt::GlobalColor colour)
 struct WindowFixture : FightFixture
 {
     Shell shell{state, store, fight, sound};
-    Trigoza95 window{state, fight, shell, help, plainIcon(Qt::blue), plainIcon(Qt::red)};
+    MainWindow window{state, fight, shell, help, plainIcon(Qt::blue), plainIcon(Qt::red)};
 
     QAction *action(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
 };
@@ -61,17 +61,17 @@ void TestMainWindow::menus()
     // Before start-up: Fight Now disabled, Intermediate checked.
     f.state.FightNowEnabled = false;
     f.window.refresh();
-    QVERIFY(!f.action("FightNowMnu")->isEnabled());
-    QVERIFY(f.action("Diff2Mnu")->isChecked());
-    QVERIFY(!f.action("Diff1Mnu")->isChecked());
-    QVERIFY(!f.action("TimedFightMnu")->isChecked());
+    QVERIFY(!f.action("fightNowAction")->isEnabled());
+    QVERIFY(f.action("intermediateAction")->isChecked());
+    QVERIFY(!f.action("beginnerAction")->isChecked());
+    QVERIFY(!f.action("timedFightAction")->isChecked());
     // The window shows only its caption and menu bar.
     QCOMPARE(f.window.height(), f.window.menuBar()->sizeHint().height());
     QVERIFY(f.window.width() >= 136);
 
-    f.action("Diff3Mnu")->trigger();
-    QVERIFY(f.action("Diff3Mnu")->isChecked());
-    QVERIFY(!f.action("Diff2Mnu")->isChecked());
+    f.action("expertAction")->trigger();
+    QVERIFY(f.action("expertAction")->isChecked());
+    QVERIFY(!f.action("intermediateAction")->isChecked());
     QCOMPARE(f.state.DifficultyDelay, int16_t(1));
 }
 
@@ -79,36 +79,36 @@ void TestMainWindow::timedFightShowsInTheMenuAndIcon()
 {
     WindowFixture f;
     const qint64 mainKey = f.window.windowIcon().cacheKey();
-    f.action("TimedFightMnu")->trigger();
-    QVERIFY(f.action("TimedFightMnu")->isChecked());
-    QVERIFY(!f.action("FightNowMnu")->isEnabled());
+    f.action("timedFightAction")->trigger();
+    QVERIFY(f.action("timedFightAction")->isChecked());
+    QVERIFY(!f.action("fightNowAction")->isEnabled());
     QVERIFY(f.window.windowIcon().cacheKey() != mainKey);
-    f.action("FightNowMnu")->trigger(); // disabled: nothing
+    f.action("fightNowAction")->trigger(); // disabled: nothing
     QCOMPARE(f.battlefields.created, 0);
-    f.action("TimedFightMnu")->trigger();
-    QVERIFY(!f.action("TimedFightMnu")->isChecked());
-    QVERIFY(f.action("FightNowMnu")->isEnabled());
+    f.action("timedFightAction")->trigger();
+    QVERIFY(!f.action("timedFightAction")->isChecked());
+    QVERIFY(f.action("fightNowAction")->isEnabled());
     QCOMPARE(f.window.windowIcon().cacheKey(), mainKey);
 }
 
 void TestMainWindow::dialogsPauseTheCountdown()
 {
     WindowFixture f;
-    f.fight.ToggleTimedFight();
+    f.fight.toggleTimedFight();
     bool enabledWhileOpen = true;
     for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout}) {
         *open = [&](std::function<void()> onClosed) {
-            enabledWhileOpen = f.fight.timeOutFight().isEnabled();
+            enabledWhileOpen = f.fight.timedFightTimer().isEnabled();
             onClosed();
         };
     }
-    for (const char *name : {"Options_Mnu", "HScores_Mnu", "AboutMnu"}) {
+    for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction"}) {
         enabledWhileOpen = true;
         f.action(name)->trigger();
         QVERIFY2(!enabledWhileOpen, name);
-        QVERIFY(f.fight.timeOutFight().isRunning()); // counting again from the full interval
+        QVERIFY(f.fight.timedFightTimer().isRunning()); // counting again from the full interval
     }
-    f.action("HowtoPlayMnu")->trigger();
+    f.action("helpTopicsAction")->trigger();
     QCOMPARE(f.help.contents, 1);
 }
 
@@ -122,7 +122,7 @@ void TestMainWindow::escapeMinimizesAndExitWrites()
     QTRY_VERIFY(f.window.isMinimized());
     f.state.Blood = false;
     f.window.close(); // minimized: the position is not written
-    QCOMPARE(f.store.ReadSetting("Settings", "Blood"), QStringLiteral("False"));
+    QCOMPARE(f.store.value("Settings", "Blood"), QStringLiteral("False"));
     QVERIFY(!f.store.contains("Settings", "Window_X"));
     QCOMPARE(f.help.quits, 1);
 }

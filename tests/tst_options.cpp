@@ -1,6 +1,6 @@
 #include "fight/gamestate.h"
 #include "options/optionsdialog.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 #include "support/fakes.h"
 
 #include <QApplication>
@@ -57,7 +57,7 @@ private slots:
     void windowAndSlider();
 
 private:
-    std::unique_ptr<TrigozaOptions> open();
+    std::unique_ptr<OptionsDialog> open();
     template <typename W>
     W *control(const char *name) const
     {
@@ -72,7 +72,7 @@ private:
     FakeHelp m_help;
     QWidget m_mainWindow;
     int m_closed = 0;
-    std::unique_ptr<TrigozaOptions> m_dialog;
+    std::unique_ptr<OptionsDialog> m_dialog;
 };
 
 void TestOptions::init()
@@ -88,9 +88,9 @@ void TestOptions::init()
     m_dialog.reset();
 }
 
-std::unique_ptr<TrigozaOptions> TestOptions::open()
+std::unique_ptr<OptionsDialog> TestOptions::open()
 {
-    return std::make_unique<TrigozaOptions>(m_state, m_sound, m_help, QIcon(), &m_mainWindow,
+    return std::make_unique<OptionsDialog>(m_state, m_sound, m_help, QIcon(), &m_mainWindow,
                                             [this] { ++m_closed; });
 }
 
@@ -114,7 +114,7 @@ void TestOptions::soundBox()
     m_sound.outputs = outputs;
     m_state.SoundEffects = soundEffects;
     m_dialog = open();
-    auto *box = control<QCheckBox>("SoundOpt");
+    auto *box = control<QCheckBox>("soundEffects");
     QTEST(box->isChecked(), "checked");
     QTEST(box->isEnabled(), "enabled");
     m_dialog->accept();
@@ -134,19 +134,19 @@ void TestOptions::loadShowsState()
     m_state.Messages = m_state.UnlimitedArmor = m_state.ClearScreen = on;
     m_state.Blood = m_state.AimLines = m_state.Scramble = on;
     m_dialog = open();
-    for (const char *name : {"MessageOpt", "UnlimitedArmorOpt", "ClearScreenOpt", "BloodOpt", "AimOpt", "ScrambleOpt"})
+    for (const char *name : {"messages", "unlimitedArmor", "clearScreen", "blood", "aim", "scramble"})
         QVERIFY2(control<QCheckBox>(name)->isChecked() == on, name);
-    QVERIFY(control<QRadioButton>("SmoothOpt")->isChecked());
-    QVERIFY(!control<QRadioButton>("FastOpt")->isChecked());
+    QVERIFY(control<QRadioButton>("smoothMode")->isChecked());
+    QVERIFY(!control<QRadioButton>("fastMode")->isChecked());
 }
 
 void TestOptions::okCopiesEveryBox()
 {
     m_dialog = open();
-    for (const char *name : {"MessageOpt", "ClearScreenOpt", "BloodOpt", "AimOpt", "ScrambleOpt", "SoundOpt"})
+    for (const char *name : {"messages", "clearScreen", "blood", "aim", "scramble", "soundEffects"})
         control<QCheckBox>(name)->setChecked(true);
-    control<QRadioButton>("FastOpt")->setChecked(true);
-    control<QPushButton>("OKButton")->click();
+    control<QRadioButton>("fastMode")->setChecked(true);
+    control<QPushButton>("okButton")->click();
     QVERIFY(m_state.Messages && m_state.ClearScreen && m_state.Blood && m_state.AimLines && m_state.Scramble
             && m_state.SoundEffects);
     QVERIFY(!m_state.SmoothAnimation);
@@ -161,14 +161,14 @@ void TestOptions::fastModeGreysAimAndOkKeepsItsCheck()
     m_state.SmoothAnimation = false;
     m_state.AimLines = true;
     m_dialog = open();
-    auto *aim = control<QCheckBox>("AimOpt");
-    QVERIFY(control<QRadioButton>("FastOpt")->isChecked());
+    auto *aim = control<QCheckBox>("aim");
+    QVERIFY(control<QRadioButton>("fastMode")->isChecked());
     QVERIFY(!aim->isEnabled());
     QVERIFY(aim->isChecked());
 
-    control<QRadioButton>("SmoothOpt")->click();
+    control<QRadioButton>("smoothMode")->click();
     QVERIFY(aim->isEnabled());
-    control<QRadioButton>("FastOpt")->click();
+    control<QRadioButton>("fastMode")->click();
     QVERIFY(!aim->isEnabled());
     QVERIFY(aim->isChecked());
 
@@ -180,14 +180,14 @@ void TestOptions::fastModeGreysAimAndOkKeepsItsCheck()
 void TestOptions::unlimitedArmorSetsOneBullet()
 {
     m_dialog = open();
-    control<QCheckBox>("UnlimitedArmorOpt")->setChecked(true);
+    control<QCheckBox>("unlimitedArmor")->setChecked(true);
     m_dialog->accept();
     QVERIFY(m_state.UnlimitedArmor);
     QCOMPARE(m_state.BulletsLeft, 1);
 
     // Switching it off again leaves the count for the next fight start to set.
     m_dialog = open();
-    control<QCheckBox>("UnlimitedArmorOpt")->setChecked(false);
+    control<QCheckBox>("unlimitedArmor")->setChecked(false);
     m_dialog->accept();
     QVERIFY(!m_state.UnlimitedArmor);
     QCOMPARE(m_state.BulletsLeft, 1);
@@ -207,7 +207,7 @@ void TestOptions::customDelay()
     QFETCH(Level, checkedLevel);
     m_state.CheckedLevel = checkedLevel;
     m_dialog = open();
-    control<QSlider>("CustomDelay")->setValue(1500);
+    control<QSlider>("customDelay")->setValue(1500);
     m_dialog->accept();
     QCOMPARE(m_state.CustomLevelDelay, 1500);
     QTEST(int(m_state.DifficultyDelay), "difficultyDelay");
@@ -230,7 +230,7 @@ void TestOptions::delayOutsideSliderRange()
     m_state.CheckedLevel = Level::Custom;
     m_state.DifficultyDelay = static_cast<int16_t>(stored);
     m_dialog = open();
-    QTEST(control<QSlider>("CustomDelay")->value(), "shown");
+    QTEST(control<QSlider>("customDelay")->value(), "shown");
     m_dialog->accept();
     QCOMPARE(int(m_state.CustomLevelDelay), stored); // kept: the slider was not moved
     QCOMPARE(int(m_state.DifficultyDelay), stored);
@@ -253,14 +253,14 @@ void TestOptions::closingWithoutOkChangesNothing()
     m_dialog = open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    QTest::keyClick(control<QSlider>("CustomDelay"), Qt::Key_PageUp);
-    QCOMPARE(control<QSlider>("CustomDelay")->value(), 1001);
-    for (const char *name : {"SoundOpt", "MessageOpt", "UnlimitedArmorOpt", "BloodOpt", "AimOpt"})
+    QTest::keyClick(control<QSlider>("customDelay"), Qt::Key_PageUp);
+    QCOMPARE(control<QSlider>("customDelay")->value(), 1001);
+    for (const char *name : {"soundEffects", "messages", "unlimitedArmor", "blood", "aim"})
         control<QCheckBox>(name)->toggle();
-    control<QRadioButton>("FastOpt")->click();
+    control<QRadioButton>("fastMode")->click();
 
     if (how == QLatin1String("cancel"))
-        control<QPushButton>("CancelButton")->click();
+        control<QPushButton>("cancelButton")->click();
     else if (how == QLatin1String("escape"))
         QTest::keyClick(m_dialog.get(), Qt::Key_Escape);
     else
@@ -276,11 +276,11 @@ void TestOptions::rightClickTargets_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<int>("topic");
     const QList<std::pair<const char *, int>> rows = {
-        {"SoundOpt", 1},     {"MessageOpt", 2},        {"UnlimitedArmorOpt", 3}, {"AimOpt", 4},
-        {"ClearScreenOpt", 5}, {"BloodOpt", 6},        {"ScrambleOpt", 13},      {"SmoothOpt", 7},
-        {"FastOpt", 7},      {"AnimationFrame", 7},    {"OKButton", 11},         {"CancelButton", 12},
-        {"CustomDifficulty", 8}, {"ShortLabel", 8},    {"LongLabel", 8},         {"CustomDelay", 8},
-        {"Appearence", -1},  {"TrigozaOptions", -1}};
+        {"soundEffects", 1},     {"messages", 2},        {"unlimitedArmor", 3}, {"aim", 4},
+        {"clearScreen", 5}, {"blood", 6},        {"scramble", 13},      {"smoothMode", 7},
+        {"fastMode", 7},      {"animation", 7},    {"okButton", 11},         {"cancelButton", 12},
+        {"customDelayGroup", 8}, {"shortLabel", 8},    {"longLabel", 8},         {"customDelay", 8},
+        {"appearance", -1},  {"OptionsDialog", -1}};
     for (const auto &[name, topic] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << topic;
 }
@@ -300,10 +300,10 @@ void TestOptions::rightClickMenuShowsTargetsTopic_data()
     QTest::addColumn<QString>("target");
     QTest::addColumn<bool>("choose");
     QTest::addColumn<QList<int>>("popups");
-    QTest::newRow("label offers the slider") << "LongLabel" << "CustomDelay" << true << QList<int>{8};
-    QTest::newRow("menu dismissed") << "ShortLabel" << "CustomDelay" << false << QList<int>{};
-    QTest::newRow("greyed aim box") << "AimOpt" << "AimOpt" << true << QList<int>{4};
-    QTest::newRow("appearence frame: no menu") << "Appearence" << "" << true << QList<int>{};
+    QTest::newRow("label offers the slider") << "longLabel" << "customDelay" << true << QList<int>{8};
+    QTest::newRow("menu dismissed") << "shortLabel" << "customDelay" << false << QList<int>{};
+    QTest::newRow("greyed aim box") << "aim" << "aim" << true << QList<int>{4};
+    QTest::newRow("appearence frame: no menu") << "appearance" << "" << true << QList<int>{};
 }
 
 void TestOptions::rightClickMenuShowsTargetsTopic()
@@ -347,10 +347,10 @@ void TestOptions::questionMarkModeShowsControlsTopic_data()
     QTest::addColumn<QString>("name");
     QTest::addColumn<QPoint>("at");
     QTest::addColumn<int>("topic");
-    QTest::newRow("blood box") << "BloodOpt" << QPoint(5, 5) << 6;
-    QTest::newRow("appearence frame's own area") << "Appearence" << QPoint(150, 70) << 10;
-    QTest::newRow("short label") << "ShortLabel" << QPoint(3, 3) << 8;
-    QTest::newRow("greyed aim box") << "AimOpt" << QPoint(5, 5) << 4;
+    QTest::newRow("blood box") << "blood" << QPoint(5, 5) << 6;
+    QTest::newRow("appearence frame's own area") << "appearance" << QPoint(150, 70) << 10;
+    QTest::newRow("short label") << "shortLabel" << QPoint(3, 3) << 8;
+    QTest::newRow("greyed aim box") << "aim" << QPoint(5, 5) << 4;
 }
 
 void TestOptions::questionMarkModeShowsControlsTopic()
@@ -376,24 +376,24 @@ void TestOptions::shiftF1ShowsFocusedControlsTopic()
     m_dialog = open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
-    control<QSlider>("CustomDelay")->setFocus();
-    QTest::keyClick(control<QSlider>("CustomDelay"), Qt::Key_F1, Qt::ShiftModifier);
+    control<QSlider>("customDelay")->setFocus();
+    QTest::keyClick(control<QSlider>("customDelay"), Qt::Key_F1, Qt::ShiftModifier);
     QCOMPARE(m_help.popups, QList<int>{8});
 }
 
 void TestOptions::tabOrder()
 {
     m_dialog = open();
-    const QStringList expected = {"SoundOpt", "MessageOpt", "UnlimitedArmorOpt", "AimOpt", "ClearScreenOpt",
-                                  "BloodOpt", "ScrambleOpt", "SmoothOpt", "FastOpt", "CustomDelay",
-                                  "OKButton", "CancelButton"};
+    const QStringList expected = {"soundEffects", "messages", "unlimitedArmor", "aim", "clearScreen",
+                                  "blood", "scramble", "smoothMode", "fastMode", "customDelay",
+                                  "okButton", "cancelButton"};
     QStringList chain;
-    QWidget *w = control<QWidget>("SoundOpt");
+    QWidget *w = control<QWidget>("soundEffects");
     do {
         if (expected.contains(w->objectName()))
             chain.append(w->objectName());
         w = w->nextInFocusChain();
-    } while (w != control<QWidget>("SoundOpt"));
+    } while (w != control<QWidget>("soundEffects"));
     QCOMPARE(chain, expected);
 }
 
@@ -403,14 +403,14 @@ void TestOptions::layout_data()
     QTest::addColumn<QString>("container");
     QTest::addColumn<QString>("caption");
     QTest::addColumn<QRect>("twips");
-    QTest::newRow("SoundOpt") << "SoundOpt" << "TrigozaOptions" << "&Sound effects" << QRect(240, 120, 1335, 255);
-    QTest::newRow("Appearence") << "Appearence" << "TrigozaOptions" << "Appearence" << QRect(120, 480, 3015, 1335);
-    QTest::newRow("ScrambleOpt") << "ScrambleOpt" << "Appearence" << "Sc&ramble" << QRect(120, 960, 975, 255);
-    QTest::newRow("FastOpt") << "FastOpt" << "AnimationFrame" << "Fas&t mode" << QRect(1920, 240, 1070, 195);
-    QTest::newRow("CustomDifficulty") << "CustomDifficulty" << "TrigozaOptions" << "Custom &delay" << QRect(120, 2640, 3015, 1057);
-    QTest::newRow("LongLabel") << "LongLabel" << "CustomDifficulty" << "Long" << QRect(2520, 240, 360, 195);
-    QTest::newRow("CustomDelay") << "CustomDelay" << "CustomDifficulty" << "" << QRect(120, 480, 2775, 450);
-    QTest::newRow("CancelButton") << "CancelButton" << "TrigozaOptions" << "Cancel" << QRect(2040, 3812, 1095, 375);
+    QTest::newRow("soundEffects") << "soundEffects" << "OptionsDialog" << "&Sound effects" << QRect(240, 120, 1335, 255);
+    QTest::newRow("appearance") << "appearance" << "OptionsDialog" << "Appearence" << QRect(120, 480, 3015, 1335);
+    QTest::newRow("scramble") << "scramble" << "appearance" << "Sc&ramble" << QRect(120, 960, 975, 255);
+    QTest::newRow("fastMode") << "fastMode" << "animation" << "Fas&t mode" << QRect(1920, 240, 1070, 195);
+    QTest::newRow("customDelayGroup") << "customDelayGroup" << "OptionsDialog" << "Custom &delay" << QRect(120, 2640, 3015, 1057);
+    QTest::newRow("longLabel") << "longLabel" << "customDelayGroup" << "Long" << QRect(2520, 240, 360, 195);
+    QTest::newRow("customDelay") << "customDelay" << "customDelayGroup" << "" << QRect(120, 480, 2775, 450);
+    QTest::newRow("cancelButton") << "cancelButton" << "OptionsDialog" << "Cancel" << QRect(2040, 3812, 1095, 375);
 }
 
 void TestOptions::layout()
@@ -447,8 +447,8 @@ void TestOptions::layout()
 void TestOptions::captionsFitWithoutOverlap()
 {
     m_dialog = open();
-    for (QWidget *container : {static_cast<QWidget *>(m_dialog.get()), control<QWidget>("Appearence"),
-                               control<QWidget>("AnimationFrame"), control<QWidget>("CustomDifficulty")}) {
+    for (QWidget *container : {static_cast<QWidget *>(m_dialog.get()), control<QWidget>("appearance"),
+                               control<QWidget>("animation"), control<QWidget>("customDelayGroup")}) {
         QList<QWidget *> children;
         for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!w->isWindow())
@@ -477,9 +477,9 @@ void TestOptions::windowAndSlider()
     QVERIFY(flags.testFlag(Qt::WindowContextHelpButtonHint));
     QVERIFY(flags.testFlag(Qt::WindowCloseButtonHint));
     QVERIFY(!flags.testFlag(Qt::WindowMinimizeButtonHint) && !flags.testFlag(Qt::WindowMaximizeButtonHint));
-    QVERIFY(control<QPushButton>("OKButton")->isDefault());
+    QVERIFY(control<QPushButton>("okButton")->isDefault());
 
-    auto *slider = control<QSlider>("CustomDelay");
+    auto *slider = control<QSlider>("customDelay");
     QCOMPARE(slider->orientation(), Qt::Horizontal);
     QCOMPARE(slider->minimum(), 1);
     QCOMPARE(slider->maximum(), 4000);
@@ -487,7 +487,7 @@ void TestOptions::windowAndSlider()
     QCOMPARE(slider->pageStep(), 1000);
     QCOMPARE(slider->tickInterval(), 200);
     QCOMPARE(slider->tickPosition(), QSlider::TicksBelow);
-    QCOMPARE(control<QLabel>("ShortLabel")->x() < control<QLabel>("LongLabel")->x(), true);
+    QCOMPARE(control<QLabel>("shortLabel")->x() < control<QLabel>("longLabel")->x(), true);
 }
 
 QTEST_MAIN(TestOptions)

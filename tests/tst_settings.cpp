@@ -1,7 +1,7 @@
 // The settings store: text in, the same text out, also for values typed into
 // the file by hand.
-#include "shell/settingsstore.h"
-#include "shell/settingvalues.h"
+#include "settings/settingsstore.h"
+#include "settings/settingvalues.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -43,12 +43,12 @@ void TestSettings::roundTrip()
     const QString path = dir.filePath("Trigoza.ini");
     {
         SettingsStore store(path);
-        store.WriteSetting("Scores", "Name1", text);
-        store.WriteSetting("Data", "Target Size", text);
+        store.setValue("Scores", "Name1", text);
+        store.setValue("Data", "Target Size", text);
     }
     SettingsStore store(path);
-    QCOMPARE(store.ReadSetting("Scores", "Name1"), text);
-    QCOMPARE(store.ReadSetting("Data", "Target Size"), text);
+    QCOMPARE(store.value("Scores", "Name1"), text);
+    QCOMPARE(store.value("Data", "Target Size"), text);
 }
 
 void TestSettings::handTypedFile()
@@ -67,13 +67,13 @@ void TestSettings::handTypedFile()
                "Animation Speed=20, 40\n");
     file.close();
     SettingsStore store(path);
-    QCOMPARE(store.ReadSetting("Data", "Target Size"), QStringLiteral("3,13,22,68"));
-    QCOMPARE(store.ReadSetting("Data", "Attack Sprites"), QStringLiteral("my strip.dib"));
-    QCOMPARE(store.ReadSetting("Data", "Number of Die Sprites"), QStringLiteral("4"));
-    QCOMPARE(store.ReadSetting("Settings", "Animation Speed"), QStringLiteral("20, 40"));
+    QCOMPARE(store.value("Data", "Target Size"), QStringLiteral("3,13,22,68"));
+    QCOMPARE(store.value("Data", "Attack Sprites"), QStringLiteral("my strip.dib"));
+    QCOMPARE(store.value("Data", "Number of Die Sprites"), QStringLiteral("4"));
+    QCOMPARE(store.value("Settings", "Animation Speed"), QStringLiteral("20, 40"));
 
     // Writing keeps the hand-typed values and names keys as typed.
-    store.WriteSetting("Settings", "First Run", "False");
+    store.setValue("Settings", "First Run", "False");
     store.sync();
     QVERIFY(file.open(QIODevice::ReadOnly));
     const QByteArray written = file.readAll();
@@ -86,11 +86,11 @@ void TestSettings::missingKeyGivesDefault()
 {
     QTemporaryDir dir;
     SettingsStore store(dir.filePath("Trigoza.ini"));
-    QCOMPARE(store.ReadSetting("Settings", "Custom", "1"), QStringLiteral("1"));
-    QCOMPARE(store.ReadSetting("Settings", "Custom"), QString());
+    QCOMPARE(store.value("Settings", "Custom", "1"), QStringLiteral("1"));
+    QCOMPARE(store.value("Settings", "Custom"), QString());
     QVERIFY(!store.contains("Settings", "Custom"));
-    store.WriteSetting("Settings", "Custom", "");
-    QCOMPARE(store.ReadSetting("Settings", "Custom", "1"), QString()); // present though empty
+    store.setValue("Settings", "Custom", "");
+    QCOMPARE(store.value("Settings", "Custom", "1"), QString()); // present though empty
 }
 
 void TestSettings::twoStoresOnOneFile()
@@ -99,15 +99,15 @@ void TestSettings::twoStoresOnOneFile()
     const QString path = dir.filePath("Trigoza.ini");
     SettingsStore first(path);
     SettingsStore second(path);
-    first.WriteSetting("Scores", "Name1", "Ann");
+    first.setValue("Scores", "Name1", "Ann");
     first.sync();
     second.sync();
-    QCOMPARE(second.ReadSetting("Scores", "Name1"), QStringLiteral("Ann"));
-    second.WriteSetting("Scores", "Name2", "Ben");
+    QCOMPARE(second.value("Scores", "Name1"), QStringLiteral("Ann"));
+    second.setValue("Scores", "Name2", "Ben");
     second.sync();
     first.sync();
-    QCOMPARE(first.ReadSetting("Scores", "Name2"), QStringLiteral("Ben"));
-    QCOMPARE(first.ReadSetting("Scores", "Name1"), QStringLiteral("Ann"));
+    QCOMPARE(first.value("Scores", "Name2"), QStringLiteral("Ben"));
+    QCOMPARE(first.value("Scores", "Name1"), QStringLiteral("Ann"));
 }
 
 void TestSettings::values_data()

@@ -1,4 +1,4 @@
-#include "fight/qtsoundplayer.h"
+#include "sound/qtsoundplayer.h"
 
 #include <QFile>
 #include <QRegularExpression>

@@ -22,8 +22,8 @@ struct StartupFixture : FightFixture
     }
     QString appDir() const { return programDir.path() + '/'; }
     bool start() { return shell.startUp(appDir(), programDir.path()); }
-    QString setting(const QString &key) { return store.ReadSetting("Settings", key); }
-    void stored(const QString &key, const QString &value) { store.WriteSetting("Settings", key, value); }
+    QString setting(const QString &key) { return store.value("Settings", key); }
+    void stored(const QString &key, const QString &value) { store.setValue("Settings", key, value); }
 };
 
 QStringList settingsKeys(SettingsStore &store)
@@ -74,10 +74,10 @@ void TestStartup::firstStartWithEmptyStore()
     QVERIFY(f.state.FirstRunPending && f.state.NoMoveTriggerYet && f.state.FightNowEnabled);
     QCOMPARE(f.state.CheckedLevel, GameState::Level::Intermediate);
     QCOMPARE(f.state.DifficultyDelay, int16_t(300));
-    QCOMPARE(f.fight.animTimer().interval(), 55); // "1,1" runs at the classic tick
-    QCOMPARE(f.fight.animationDieTimer().interval(), 55);
+    QCOMPARE(f.fight.attackTimer().interval(), 55); // "1,1" runs at the classic tick
+    QCOMPARE(f.fight.deathTimer().interval(), 55);
     QCOMPARE(f.state.theme.FrameWidth, int16_t(40));
-    QCOMPARE(f.store.ReadSetting("Scores", "Name3"), QStringLiteral("Anonymous"));
+    QCOMPARE(f.store.value("Scores", "Name3"), QStringLiteral("Anonymous"));
 
     const QPointF window(0, 0);
     f.shell.shutDown(&window);
@@ -149,14 +149,14 @@ void TestStartup::storedValues()
     StartupFixture f;
     f.stored(key, value);
     QVERIFY(f.start());
-    QVERIFY(f.fight.animTimer().interval() > 0);
-    QVERIFY(f.fight.animationDieTimer().interval() > 0);
+    QVERIFY(f.fight.attackTimer().interval() > 0);
+    QVERIFY(f.fight.deathTimer().interval() > 0);
     QVERIFY(f.state.CustomLevelDelay > 0);
     f.shell.shutDown(nullptr);
     QCOMPARE(f.setting(key), afterStart);
     if (key == "Animation Speed" && value == "20,40") {
         QCOMPARE(f.state.AttackFrameInterval, int16_t(20));
-        QCOMPARE(f.fight.animationDieTimer().interval(), 55);
+        QCOMPARE(f.fight.deathTimer().interval(), 55);
     }
     if (value == "expert")
         QCOMPARE(f.state.DifficultyDelay, int16_t(0)); // no level applied until the player chooses one
@@ -170,8 +170,8 @@ void TestStartup::timedFightFromStore()
     QVERIFY(f.start());
     QVERIFY(f.state.TimedFightOn);
     QVERIFY(!f.state.FightNowEnabled);
-    QVERIFY(f.fight.timeOutFight().isEnabled());
-    QVERIFY(f.fight.timeOutFight().interval() >= 30000);
+    QVERIFY(f.fight.timedFightTimer().isEnabled());
+    QVERIFY(f.fight.timedFightTimer().interval() >= 30000);
     f.shell.shutDown(nullptr); // minimized: the position stays as it was
     QCOMPARE(f.setting("Window_X"), QStringLiteral("777"));
     QVERIFY(!settingsKeys(f.store).contains("Palette"));
@@ -212,10 +212,10 @@ void TestStartup::difficulty()
     f.state.theme.FrameHeight = 70;
     f.fight.sizeContentHdc();
     f.state.FightNowEnabled = true;
-    f.fight.FightNow();
-    QCOMPARE(f.fight.animTimer().interval(), 1500);
+    f.fight.fightNow();
+    QCOMPARE(f.fight.attackTimer().interval(), 1500);
     f.shell.chooseLevel(L::Beginner);
-    QCOMPARE(f.fight.animTimer().interval(), 1500);
+    QCOMPARE(f.fight.attackTimer().interval(), 1500);
 }
 
 void TestStartup::classicTickIsTheShortestPeriod_data()
@@ -246,14 +246,14 @@ void TestStartup::classicTickIsTheShortestPeriod()
     f.stored("Difficulty", level);
     f.stored(level, delay);
     QVERIFY(f.start());
-    QTEST(f.fight.animationDieTimer().interval(), "death");
+    QTEST(f.fight.deathTimer().interval(), "death");
 
     f.state.FightNowEnabled = true;
-    f.fight.FightNow();
+    f.fight.fightNow();
     f.clickAt(QPoint(0, 0)); // before any move: the attack starts at the level's pace
-    QTEST(f.fight.animTimer().interval(), "beforeMove");
-    f.fight.MouseMove(QPoint(1, 1)); // the recoil's move is the draw
-    QTEST(f.fight.animTimer().interval(), "attack");
+    QTEST(f.fight.attackTimer().interval(), "beforeMove");
+    f.fight.mouseMove(QPoint(1, 1)); // the recoil's move is the draw
+    QTEST(f.fight.attackTimer().interval(), "attack");
 
     f.shell.shutDown(nullptr);
     QCOMPARE(f.setting("Animation Speed"), speed);

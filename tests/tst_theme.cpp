@@ -1,4 +1,4 @@
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "theme/appdir.h"
 #include "theme/cursors.h"
 #include "theme/stringtable.h"
@@ -66,11 +66,11 @@ ThemeLoad loadWith(const Settings &data, const QString &appDir)
     {
         SettingsStore writer(iniPath);
         for (const auto &[key, value] : data)
-            writer.WriteSetting(QStringLiteral("Data"), key, value);
+            writer.setValue(QStringLiteral("Data"), key, value);
         writer.sync();
     }
     const SettingsStore store(iniPath);
-    return LoadTheme(store, appDir);
+    return loadTheme(store, appDir);
 }
 
 void compareThemes(const Theme &actual, const Theme &expected)
@@ -169,7 +169,7 @@ void TestTheme::stringTable()
 {
     QFETCH(int, id);
     QFETCH(QString, text);
-    QCOMPARE(LoadResString(id), text);
+    QCOMPARE(stringTableText(id), text);
 }
 
 void TestTheme::defaultsWithoutDataSection()
@@ -256,7 +256,7 @@ void TestTheme::targetSize()
     QFETCH(bool, ok);
     QFETCH(TargetBox, box);
     TargetBox parsed;
-    QCOMPARE(ParseTargetSize(text, &parsed), ok);
+    QCOMPARE(parseTargetSize(text, &parsed), ok);
     QVERIFY(parsed == box);
 }
 
@@ -267,7 +267,7 @@ void TestTheme::handTypedTargetSize()
     const QString iniPath = settingsDir.filePath(QStringLiteral("Trigoza.ini"));
     writeBytes(iniPath, "[Data]\nTarget Size= 3 , 13,22 ,68\nNumber of Attack Sprites= 7 \n");
     const SettingsStore store(iniPath);
-    const ThemeLoad load = LoadTheme(store, m_appDirText);
+    const ThemeLoad load = loadTheme(store, m_appDirText);
     QCOMPARE(load.warnings, QStringList());
     QVERIFY(load.theme.TargetRect == (TargetBox{3, 13, 22, 68}));
     QCOMPARE(load.theme.AttackFrameCount, int16_t(7));
@@ -422,7 +422,7 @@ void TestTheme::pictureByContent()
     QFETCH(QString, name);
     QFETCH(QByteArray, format);
     QVERIFY(m_attack.save(appFile(name), format.constData()));
-    const QImage loaded = LoadPictureFile(appFile(name));
+    const QImage loaded = loadPictureFile(appFile(name));
     QCOMPARE(loaded.format(), QImage::Format_RGB32);
     QCOMPARE(loaded, m_attack);
 }
@@ -442,7 +442,7 @@ void TestTheme::brokenPictureRejected()
     QFETCH(QByteArray, bytes);
     const QString path = appFile(QStringLiteral("broken.dib"));
     writeBytes(path, bytes);
-    QVERIFY(LoadPictureFile(path).isNull());
+    QVERIFY(loadPictureFile(path).isNull());
 }
 
 void TestTheme::bulletHoles()

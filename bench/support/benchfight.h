@@ -7,7 +7,7 @@
 
 #include "fight/fight.h"
 #include "platform/random.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "support/fakes.h"
 #include "support/fightfixture.h"
 

@@ -1,8 +1,8 @@
 #include "about/aboutdialog.h"
 
-#include "about/dialogframe.h"
-#include "about/placement.h"
-#include "shell/twips.h"
+#include "ui/dialogframe.h"
+#include "ui/placement.h"
+#include "ui/twips.h"
 
 #include <QDesktopServices>
 #include <QLabel>
@@ -28,29 +28,29 @@ QLabel *label(const QString &text, const char *name, QWidget *parent)
 
 } // namespace
 
-About_Trigoza::About_Trigoza(const QIcon &mainIcon, QWidget *mainWindow, std::function<void()> onClosed,
+AboutDialog::AboutDialog(const QIcon &mainIcon, QWidget *mainWindow, std::function<void()> onClosed,
                              QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowCloseButtonHint)
     , m_mainIcon(mainIcon)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("About_Trigoza"), QStringLiteral("About Trigoza"), 4455, 2370);
+    setUpGameDialog(this, QStringLiteral("AboutDialog"), QStringLiteral("About Trigoza"), 4455, 2370);
     createControls();
-    PlaceNearMainWindow(this, mainWindow);
+    placeNearMainWindow(this, mainWindow);
 }
 
-QString About_Trigoza::webPageAddress()
+QString AboutDialog::webPageAddress()
 {
     return QStringLiteral("https://trigoza.example.org");
 }
 
-QString About_Trigoza::emailAddress()
+QString AboutDialog::emailAddress()
 {
     return QStringLiteral("support@trigoza.example.org");
 }
 
-QString About_Trigoza::versionText()
+QString AboutDialog::versionText()
 {
     return QStringLiteral("Version %1.%2.%3\n%4\n%5")
         .arg(TRIGOZA_VERSION_MAJOR)
@@ -59,75 +59,75 @@ QString About_Trigoza::versionText()
         .arg(QStringLiteral("\u00A9 2026 Trigoza developers"), QStringLiteral("Free to play and share."));
 }
 
-void About_Trigoza::createControls()
+void AboutDialog::createControls()
 {
-    Title = label(QStringLiteral("Trigoza"), "Title", this);
+    m_title = label(QStringLiteral("Trigoza"), "title", this);
     QFont bold = font();
     bold.setBold(true);
-    Title->setFont(bold);
-    Title->adjustSize();
-    Title->move(twipsToPixelsX(795), twipsToPixelsY(165));
+    m_title->setFont(bold);
+    m_title->adjustSize();
+    m_title->move(twipsToPixelsX(795), twipsToPixelsY(165));
 
-    Version = label(versionText(), "Version", this);
-    Version->setWordWrap(true);
+    m_version = label(versionText(), "version", this);
+    m_version->setWordWrap(true);
     const int versionWidth = twipsToPixelsX(2220);
-    Version->setGeometry(twipsToPixelsX(795), twipsToPixelsY(375), versionWidth, Version->heightForWidth(versionWidth));
+    m_version->setGeometry(twipsToPixelsX(795), twipsToPixelsY(375), versionWidth, m_version->heightForWidth(versionWidth));
 
-    URL_Label = label(QStringLiteral("Web site: ") + webPageAddress(), "URL_Label", this);
-    URL_Label->adjustSize();
-    URL_Label->move(twipsToPixelsX(795), twipsToPixelsY(1170));
-    URL_Label->setCursor(pointingHandCursor());
-    URL_Label->installEventFilter(this);
+    m_webPage = label(QStringLiteral("Web site: ") + webPageAddress(), "webPage", this);
+    m_webPage->adjustSize();
+    m_webPage->move(twipsToPixelsX(795), twipsToPixelsY(1170));
+    m_webPage->setCursor(pointingHandCursor());
+    m_webPage->installEventFilter(this);
 
-    Email = label(QStringLiteral("Email: ") + emailAddress(), "Email", this);
-    Email->adjustSize();
-    Email->move(twipsToPixelsX(795), twipsToPixelsY(1395));
+    m_email = label(QStringLiteral("Email: ") + emailAddress(), "email", this);
+    m_email->adjustSize();
+    m_email->move(twipsToPixelsX(795), twipsToPixelsY(1395));
 
-    OK = new QPushButton(QStringLiteral("OK"), this);
-    OK->setObjectName(QStringLiteral("OK"));
-    OK->setGeometry(twipsRect(3360, 120, 975, 330));
-    OK->setDefault(true);
-    connect(OK, &QPushButton::clicked, this, &QDialog::accept);
+    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton->setObjectName(QStringLiteral("okButton"));
+    m_okButton->setGeometry(twipsRect(3360, 120, 975, 330));
+    m_okButton->setDefault(true);
+    connect(m_okButton, &QPushButton::clicked, this, &QDialog::accept);
 
-    QWidget::setTabOrder(Version, OK);
-    QWidget::setTabOrder(OK, URL_Label);
-    QWidget::setTabOrder(URL_Label, Title);
-    QWidget::setTabOrder(Title, Email);
+    QWidget::setTabOrder(m_version, m_okButton);
+    QWidget::setTabOrder(m_okButton, m_webPage);
+    QWidget::setTabOrder(m_webPage, m_title);
+    QWidget::setTabOrder(m_title, m_email);
 }
 
-void About_Trigoza::OpenWebPage()
+void AboutDialog::openWebPage()
 {
     QDesktopServices::openUrl(QUrl(webPageAddress()));
 }
 
-void About_Trigoza::done(int result)
+void AboutDialog::done(int result)
 {
     QDialog::done(result);
     if (m_onClosed)
         m_onClosed();
 }
 
-void About_Trigoza::paintEvent(QPaintEvent *event)
+void AboutDialog::paintEvent(QPaintEvent *event)
 {
     QDialog::paintEvent(event);
     QPainter painter(this);
     m_mainIcon.paint(&painter, QRect(twipsToPixelsX(120), twipsToPixelsY(120), 32, 32));
-    DrawEtchedLine(this, painter, 795, 1650, 3495);
+    drawEtchedLine(this, painter, 795, 1650, 3495);
 }
 
-bool About_Trigoza::eventFilter(QObject *watched, QEvent *event)
+bool AboutDialog::eventFilter(QObject *watched, QEvent *event)
 {
-    if (watched == URL_Label && event->type() == QEvent::MouseButtonRelease) {
+    if (watched == m_webPage && event->type() == QEvent::MouseButtonRelease) {
         const auto *mouse = static_cast<QMouseEvent *>(event);
-        if (mouse->button() == Qt::LeftButton && URL_Label->rect().contains(mouse->position().toPoint())) {
-            OpenWebPage();
+        if (mouse->button() == Qt::LeftButton && m_webPage->rect().contains(mouse->position().toPoint())) {
+            openWebPage();
             return true;
         }
     }
     return QDialog::eventFilter(watched, event);
 }
 
-void DrawEtchedLine(const QWidget *window, QPainter &painter, int x, int y, int width)
+void drawEtchedLine(const QWidget *window, QPainter &painter, int x, int y, int width)
 {
     painter.save();
     painter.setPen(QPen(window->palette().color(QPalette::Dark), 0));

@@ -12,11 +12,11 @@ class QPushButton;
 // The About box: title, version lines, the web page (opened in the browser
 // when clicked) and the support address. Every way of closing it calls
 // onClosed (the main window restarts its Timed Fight countdown there).
-class About_Trigoza : public QDialog
+class AboutDialog : public QDialog
 {
     Q_OBJECT
 public:
-    About_Trigoza(const QIcon &mainIcon, QWidget *mainWindow, std::function<void()> onClosed,
+    AboutDialog(const QIcon &mainIcon, QWidget *mainWindow, std::function<void()> onClosed,
                   QWidget *parent = nullptr);
 
     static QString webPageAddress();
@@ -32,21 +32,21 @@ protected:
 
 private:
     void createControls();
-    void OpenWebPage();
+    void openWebPage();
 
     QIcon m_mainIcon;
     std::function<void()> m_onClosed;
-    QLabel *Title = nullptr;
-    QLabel *Version = nullptr;
-    QLabel *URL_Label = nullptr;
-    QLabel *Email = nullptr;
-    QPushButton *OK = nullptr;
+    QLabel *m_title = nullptr;
+    QLabel *m_version = nullptr;
+    QLabel *m_webPage = nullptr;
+    QLabel *m_email = nullptr;
+    QPushButton *m_okButton = nullptr;
 };
 
 // An engraved separator: a one-pixel line in the shadow colour from x to
 // x + width at y, and one in the highlight colour 20 twips lower, shifted 20
 // twips to the left. All arguments in twips.
-void DrawEtchedLine(const QWidget *window, QPainter &painter, int x, int y, int width);
+void drawEtchedLine(const QWidget *window, QPainter &painter, int x, int y, int width);
 
 // The pointing hand shown over the web page line: 32 x 32, the tip of the
 // index finger (hot spot) at 12, 2.

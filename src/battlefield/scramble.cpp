@@ -43,7 +43,7 @@ QRect scrambleBlock(QImage &surface, double x, double y, int screenWidth, int sc
     return QRectF(to.x() / ratio, to.y() / ratio, to.width() / ratio, to.height() / ratio).toAlignedRect();
 }
 
-void Fight::ScrambleTick()
+void Fight::scrambleTick()
 {
     if (!m_battlefield)
         return;

@@ -1,8 +1,8 @@
 #include "besttimes/besttimes.h"
 
-#include "besttimes/numbertext.h"
+#include "settings/numbertext.h"
 #include "besttimes/scorestransaction.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <algorithm>
 #include <array>
@@ -46,7 +46,7 @@ float storedTime(const QString &text)
 // The fifth time as a whole number, a half going to the even neighbour.
 double timeLimit(const SettingsStore &store)
 {
-    return std::nearbyint(storedNumber(store.ReadSetting(Section, scoreKey(Ranks), DefaultScore)));
+    return std::nearbyint(storedNumber(store.value(Section, scoreKey(Ranks), DefaultScore)));
 }
 
 bool qualifies(const SettingsStore &store, float time)
@@ -68,8 +68,8 @@ QString cutName(const QString &text)
 void writeDefaults(SettingsStore &store)
 {
     for (int rank = 1; rank <= Ranks; ++rank) {
-        store.WriteSetting(Section, nameKey(rank), DefaultName);
-        store.WriteSetting(Section, scoreKey(rank), DefaultScore);
+        store.setValue(Section, nameKey(rank), DefaultName);
+        store.setValue(Section, scoreKey(rank), DefaultScore);
     }
 }
 
@@ -78,8 +78,8 @@ void sortRanks(SettingsStore &store)
     std::array<QString, Ranks> names;
     std::array<float, Ranks> times{};
     for (int r = 0; r < Ranks; ++r) {
-        names[r] = store.ReadSetting(Section, nameKey(r + 1));
-        times[r] = storedTime(store.ReadSetting(Section, scoreKey(r + 1)));
+        names[r] = store.value(Section, nameKey(r + 1));
+        times[r] = storedTime(store.value(Section, scoreKey(r + 1)));
     }
     bool sorted = false;
     while (!sorted) {
@@ -93,8 +93,8 @@ void sortRanks(SettingsStore &store)
         }
     }
     for (int r = 0; r < Ranks; ++r) {
-        store.WriteSetting(Section, nameKey(r + 1), names[r]);
-        store.WriteSetting(Section, scoreKey(r + 1), generalNumberText(times[r]));
+        store.setValue(Section, nameKey(r + 1), names[r]);
+        store.setValue(Section, scoreKey(r + 1), generalNumberText(times[r]));
     }
 }
 
@@ -106,8 +106,8 @@ bool enterTime(SettingsStore &store, float time, const QString &name)
     ScoresTransaction transaction(store);
     if (!qualifies(store, time))
         return false;
-    store.WriteSetting(Section, nameKey(Ranks), name);
-    store.WriteSetting(Section, scoreKey(Ranks), generalNumberText(time));
+    store.setValue(Section, nameKey(Ranks), name);
+    store.setValue(Section, scoreKey(Ranks), generalNumberText(time));
     sortRanks(store);
     transaction.commit();
     return true;
@@ -115,30 +115,30 @@ bool enterTime(SettingsStore &store, float time, const QString &name)
 
 } // namespace
 
-void BestTimesCheck(SettingsStore &store)
+void ensureBestTimes(SettingsStore &store)
 {
     ScoresTransaction transaction(store);
-    if (!store.ReadSetting(Section, scoreKey(1)).isEmpty())
+    if (!store.value(Section, scoreKey(1)).isEmpty())
         return;
     writeDefaults(store);
     transaction.commit();
 }
 
-void ResetBestTimes(SettingsStore &store)
+void resetBestTimes(SettingsStore &store)
 {
     ScoresTransaction transaction(store);
     writeDefaults(store);
     transaction.commit();
 }
 
-void SortBestTimes(SettingsStore &store)
+void sortBestTimes(SettingsStore &store)
 {
     ScoresTransaction transaction(store);
     sortRanks(store);
     transaction.commit();
 }
 
-bool RecordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
+bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
                     const std::function<void()> &showTable)
 {
     QString suggested;
@@ -146,7 +146,7 @@ bool RecordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
         const ScoresTransaction reading(store);
         if (!qualifies(store, time))
             return false;
-        suggested = cutName(store.ReadSetting(Section, nameKey(Ranks), DefaultName));
+        suggested = cutName(store.value(Section, nameKey(Ranks), DefaultName));
     }
     const QString answer = askName ? askName(QStringLiteral("Congratulations"),
                                              QStringLiteral("You have achived a high score! Please type your name:"),

@@ -21,13 +21,13 @@ using NamePrompt = std::function<QString(const QString &title, const QString &pr
                                          const QString &suggested)>;
 
 // Start-up: fills in the default table when "Score1" is absent or empty.
-void BestTimesCheck(SettingsStore &store);
+void ensureBestTimes(SettingsStore &store);
 
 // Every name "Anonymous", every time "999999".
-void ResetBestTimes(SettingsStore &store);
+void resetBestTimes(SettingsStore &store);
 
 // Re-sorts the table by time, stably, and writes the times in general form.
-void SortBestTimes(SettingsStore &store);
+void sortBestTimes(SettingsStore &store);
 
 // Offers a won fight's time (milliseconds) to the table. When it is not above
 // the fifth time rounded to a whole number, asks for a name, enters the time
@@ -35,5 +35,5 @@ void SortBestTimes(SettingsStore &store);
 // false and leaves the table alone. Should another copy of the game fill the
 // table with better times while the prompt is open, the time no longer
 // qualifies and false is returned.
-bool RecordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
+bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
                     const std::function<void()> &showTable);

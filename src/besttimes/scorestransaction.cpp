@@ -1,6 +1,6 @@
 #include "besttimes/scorestransaction.h"
 
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QDeadlineTimer>
 #include <QFile>

@@ -6,7 +6,7 @@
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QGuiApplication>
 #include <QPalette>
@@ -23,25 +23,25 @@ constexpr int ClassicTickMs = 55;
 
 Fight::Fight(GameState &state, FightServices services) : m_state(state), m_services(services)
 {
-    m_timeOutFight.onTick = [this] { TimeOutFightTick(); };
-    m_animTimer.onTick = [this] { AttackTick(); };
-    m_animationDieTimer.onTick = [this] { DieTick(); };
-    m_animTimer.setShortestInterval(ClassicTickMs);
-    m_animationDieTimer.setShortestInterval(ClassicTickMs);
+    m_timedFightTimer.onTick = [this] { timedFightTick(); };
+    m_attackTimer.onTick = [this] { attackTick(); };
+    m_deathTimer.onTick = [this] { dieTick(); };
+    m_attackTimer.setShortestInterval(ClassicTickMs);
+    m_deathTimer.setShortestInterval(ClassicTickMs);
 }
 
 Fight::~Fight() = default;
 
-void Fight::FightNow()
+void Fight::fightNow()
 {
     if (!m_state.FightNowEnabled || m_battlefield)
         return;
     m_state.AttackFrame = 0;
     m_state.PlayerClicked = false;
-    StartFight();
+    startFight();
 }
 
-void Fight::StartFight()
+void Fight::startFight()
 {
     const QRect screenRect = m_services.desktop.screenGeometry();
     const QSize screen = screenRect.size();
@@ -53,8 +53,8 @@ void Fight::StartFight()
     m_state.FightLive = true;
     m_state.EnemyAlive = true;
     m_state.DieFrame = 0;
-    m_animTimer.setInterval(m_state.DifficultyDelay);
-    PlaceEnemy();
+    m_attackTimer.setInterval(m_state.DifficultyDelay);
+    placeEnemy();
 
     // The desktop is captured before the battlefield exists, so that the
     // snapshot does not show it.
@@ -63,7 +63,7 @@ void Fight::StartFight()
     paintBackground(std::move(snapshot));
 
     m_contentHdc = saveRect(m_battlefield->surface(), frameRect());
-    DrawSpriteFrame(m_state.theme.AttackSprites, 1);
+    drawSpriteFrame(m_state.theme.AttackSprites, 1);
 
     m_battlefield->show();
     m_state.ShownTime = m_services.clock.nowMs();
@@ -72,7 +72,7 @@ void Fight::StartFight()
     playEventSound(m_state.theme.EnemyAppearWave);
 }
 
-void Fight::PlaceEnemy()
+void Fight::placeEnemy()
 {
     m_services.random.reseed();
     const float r1 = m_services.random.next();
@@ -83,23 +83,23 @@ void Fight::PlaceEnemy()
     m_state.EnemyY = int16_t(std::floor(r2 * spanY));
 }
 
-void Fight::ArmTimedFight()
+void Fight::armTimedFight()
 {
     m_services.random.reseed();
     const double r = m_services.random.next();
-    m_timeOutFight.setInterval(int(std::floor(r * (65000 - 30000 + 1) + 30000)));
+    m_timedFightTimer.setInterval(int(std::floor(r * (65000 - 30000 + 1) + 30000)));
 }
 
-void Fight::ToggleTimedFight()
+void Fight::toggleTimedFight()
 {
     if (m_state.TimedFightOn) {
         m_state.TimedFightOn = false;
         m_state.FightNowEnabled = true;
-        m_timeOutFight.setInterval(0);
-        m_timeOutFight.setEnabled(false);
+        m_timedFightTimer.setInterval(0);
+        m_timedFightTimer.setEnabled(false);
         m_state.PlayerClicked = false;
     } else {
-        m_timeOutFight.setEnabled(true);
+        m_timedFightTimer.setEnabled(true);
         m_state.TimedFightOn = true;
         m_state.FightNowEnabled = false;
         if (!m_state.UnlimitedArmor)
@@ -108,23 +108,23 @@ void Fight::ToggleTimedFight()
         m_state.EnemyAlive = true;
         m_state.AttackFrame = 0;
         m_state.DieFrame = 0;
-        ArmTimedFight();
+        armTimedFight();
     }
-    m_services.store.WriteSetting(QStringLiteral("Settings"), QStringLiteral("Timed Fight"),
+    m_services.store.setValue(QStringLiteral("Settings"), QStringLiteral("Timed Fight"),
                                   m_state.TimedFightOn ? QStringLiteral("True") : QStringLiteral("False"));
     if (onShellChanged)
         onShellChanged();
 }
 
-void Fight::TimeOutFightTick()
+void Fight::timedFightTick()
 {
     // A timed fight never starts over another fight.
     if (!m_battlefield)
-        StartFight();
-    m_timeOutFight.setInterval(0);
+        startFight();
+    m_timedFightTimer.setInterval(0);
 }
 
-void Fight::MouseMove(QPoint pos, quint64 eventTime)
+void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
     const bool moved = pos.x() != m_state.LoadCursorX || pos.y() != m_state.LoadCursorY;
     if ((moved && m_state.AwaitingFirstMove) || (m_state.PlayerClicked && m_state.NoMoveTriggerYet)) {
@@ -138,8 +138,8 @@ void Fight::MouseMove(QPoint pos, quint64 eventTime)
             trace("trigger", double(eventTime));
         }
         if (m_state.AttackFrame < m_state.theme.AttackFrameCount && m_state.FightLive) {
-            m_animTimer.setEnabled(true);
-            m_animTimer.setInterval(m_state.AttackFrameInterval);
+            m_attackTimer.setEnabled(true);
+            m_attackTimer.setInterval(m_state.AttackFrameInterval);
         }
         m_state.NoMoveTriggerYet = false;
     }
@@ -147,7 +147,7 @@ void Fight::MouseMove(QPoint pos, quint64 eventTime)
         m_battlefield->moveAimLines(pos);
 }
 
-void Fight::DrawSpriteFrame(const QImage &strip, int frame)
+void Fight::drawSpriteFrame(const QImage &strip, int frame)
 {
     if (m_battlefield)
         m_battlefield->changed(composeFrame(strip, frame));
@@ -177,7 +177,7 @@ void Fight::redrawFrame(const QImage &strip, int frame)
     m_battlefield->changed(restored.united(composeFrame(strip, frame)));
 }
 
-void Fight::AttackTick()
+void Fight::attackTick()
 {
     ++m_state.AttackFrame;
     trace("attack", m_state.AttackFrame);
@@ -196,7 +196,7 @@ void Fight::AttackTick()
 
 void Fight::playerDies()
 {
-    m_animTimer.setEnabled(false);
+    m_attackTimer.setEnabled(false);
     playEventSound(m_state.theme.UserDieWave);
     if (m_state.Blood && m_battlefield) {
         const QRect all(0, 0, m_state.ScreenWidthPx, m_state.ScreenHeightPx);
@@ -214,7 +214,7 @@ void Fight::playerDies()
     m_state.FirstRunPending = false;
 }
 
-void Fight::DieTick()
+void Fight::dieTick()
 {
     ++m_state.DieFrame;
     trace("die", m_state.DieFrame);
@@ -223,7 +223,7 @@ void Fight::DieTick()
     redrawFrame(m_state.theme.DieSprites, m_state.DieFrame);
     if (m_state.DieFrame >= m_state.theme.DieFrameCount) {
         playEventSound(m_state.theme.UserMessageWave);
-        m_animationDieTimer.setEnabled(false);
+        m_deathTimer.setEnabled(false);
         if (m_state.FirstRunPending) {
             m_state.FirstRunPending = false;
             m_services.help.showPopup(FirstRunHelpTopic, m_battlefield ? m_battlefield->widget() : nullptr);

@@ -42,34 +42,34 @@ public:
     ~Fight();
 
     // Menu commands.
-    void FightNow();
-    void ToggleTimedFight();
+    void fightNow();
+    void toggleTimedFight();
 
     // Fight sequence.
-    void StartFight();
-    void PlaceEnemy();
-    void ArmTimedFight();
+    void startFight();
+    void placeEnemy();
+    void armTimedFight();
 
     // Battlefield input. eventTime is the input event's own timestamp in
     // milliseconds (0 when it has none).
-    void MouseMove(QPoint pos, quint64 eventTime = 0);
-    void FireShot(quint64 eventTime = 0);
-    void EndFight(int button, int shift = 0, int x = 0, int y = 0);
-    void KeyPress(int key);
+    void mouseMove(QPoint pos, quint64 eventTime = 0);
+    void fireShot(quint64 eventTime = 0);
+    void endFight(int button, int shift = 0, int x = 0, int y = 0);
+    void keyPress(int key);
 
     // Timer ticks.
-    void TimeOutFightTick();
-    void AttackTick();
-    void DieTick();
-    void ScrambleTick();
+    void timedFightTick();
+    void attackTick();
+    void dieTick();
+    void scrambleTick();
 
-    void DrawSpriteFrame(const QImage &strip, int frame);
+    void drawSpriteFrame(const QImage &strip, int frame);
     // The won fight's reaction time before its random addition, in ms.
     double measuredReactionMs() const;
 
-    GameTimer &timeOutFight() { return m_timeOutFight; }
-    GameTimer &animTimer() { return m_animTimer; }
-    GameTimer &animationDieTimer() { return m_animationDieTimer; }
+    GameTimer &timedFightTimer() { return m_timedFightTimer; }
+    GameTimer &attackTimer() { return m_attackTimer; }
+    GameTimer &deathTimer() { return m_deathTimer; }
     const QImage &contentHdc() const { return m_contentHdc; }
     void sizeContentHdc();
     BattlefieldView *battlefield() { return m_battlefield.get(); }
@@ -97,9 +97,9 @@ private:
 
     GameState &m_state;
     FightServices m_services;
-    GameTimer m_timeOutFight{true, 0};
-    GameTimer m_animTimer{false, 60, &m_services.clock};
-    GameTimer m_animationDieTimer{false, 100, &m_services.clock};
+    GameTimer m_timedFightTimer{true, 0};
+    GameTimer m_attackTimer{false, 60, &m_services.clock};
+    GameTimer m_deathTimer{false, 100, &m_services.clock};
     // Where the battlefield's top-left corner lies on the whole desktop.
     QPoint m_origin;
     QImage m_contentHdc;

@@ -1,10 +1,10 @@
 #include "options/optionsdialog.h"
 
-#include "about/dialogframe.h"
-#include "about/placement.h"
+#include "ui/dialogframe.h"
+#include "ui/placement.h"
 #include "fight/gamestate.h"
 #include "fight/services.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QCheckBox>
 #include <QGroupBox>
@@ -67,7 +67,7 @@ Widget *named(Widget *widget, const char *name)
 
 } // namespace
 
-TrigozaOptions::TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
+OptionsDialog::OptionsDialog(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
                                QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
@@ -76,7 +76,7 @@ TrigozaOptions::TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer 
     , m_help(help)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("TrigozaOptions"), QStringLiteral("Trigoza Options"), 3270, 4275);
+    setUpGameDialog(this, QStringLiteral("OptionsDialog"), QStringLiteral("Trigoza Options"), 3270, 4275);
 
     createControls();
     connectControls();
@@ -86,49 +86,49 @@ TrigozaOptions::TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer 
     load(icon, mainWindow);
 }
 
-void TrigozaOptions::createControls()
+void OptionsDialog::createControls()
 {
-    SoundOpt = named(new QCheckBox(QStringLiteral("&Sound effects"), this), "SoundOpt");
-    MessageOpt = named(new QCheckBox(QStringLiteral("&Messages"), this), "MessageOpt");
-    Appearence = named(new QGroupBox(QStringLiteral("Appearence"), this), "Appearence");
-    UnlimitedArmorOpt = named(new QCheckBox(QStringLiteral("&Unlimited armor"), Appearence), "UnlimitedArmorOpt");
-    AimOpt = named(new QCheckBox(QStringLiteral("&Aim"), Appearence), "AimOpt");
-    ClearScreenOpt = named(new QCheckBox(QStringLiteral("&Clear screen"), Appearence), "ClearScreenOpt");
-    BloodOpt = named(new QCheckBox(QStringLiteral("&Blood"), Appearence), "BloodOpt");
-    ScrambleOpt = named(new QCheckBox(QStringLiteral("Sc&ramble"), Appearence), "ScrambleOpt");
-    AnimationFrame = named(new QGroupBox(QStringLiteral("A&nimation"), this), "AnimationFrame");
-    SmoothOpt = named(new QRadioButton(QStringLiteral("Sm&ooth mode"), AnimationFrame), "SmoothOpt");
-    FastOpt = named(new QRadioButton(QStringLiteral("Fas&t mode"), AnimationFrame), "FastOpt");
-    CustomDifficulty = named(new QGroupBox(QStringLiteral("Custom &delay"), this), "CustomDifficulty");
-    ShortLabel = named(new QLabel(QStringLiteral("Short"), CustomDifficulty), "ShortLabel");
-    LongLabel = named(new QLabel(QStringLiteral("Long"), CustomDifficulty), "LongLabel");
-    CustomDelay = named(new QSlider(Qt::Horizontal, CustomDifficulty), "CustomDelay");
-    OKButton = named(new QPushButton(QStringLiteral("OK"), this), "OKButton");
-    CancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "CancelButton");
+    m_soundEffects = named(new QCheckBox(QStringLiteral("&Sound effects"), this), "soundEffects");
+    m_messages = named(new QCheckBox(QStringLiteral("&Messages"), this), "messages");
+    m_appearance = named(new QGroupBox(QStringLiteral("Appearence"), this), "appearance");
+    m_unlimitedArmor = named(new QCheckBox(QStringLiteral("&Unlimited armor"), m_appearance), "unlimitedArmor");
+    m_aim = named(new QCheckBox(QStringLiteral("&Aim"), m_appearance), "aim");
+    m_clearScreen = named(new QCheckBox(QStringLiteral("&Clear screen"), m_appearance), "clearScreen");
+    m_blood = named(new QCheckBox(QStringLiteral("&Blood"), m_appearance), "blood");
+    m_scramble = named(new QCheckBox(QStringLiteral("Sc&ramble"), m_appearance), "scramble");
+    m_animation = named(new QGroupBox(QStringLiteral("A&nimation"), this), "animation");
+    m_smoothMode = named(new QRadioButton(QStringLiteral("Sm&ooth mode"), m_animation), "smoothMode");
+    m_fastMode = named(new QRadioButton(QStringLiteral("Fas&t mode"), m_animation), "fastMode");
+    m_customDelayGroup = named(new QGroupBox(QStringLiteral("Custom &delay"), this), "customDelayGroup");
+    m_shortLabel = named(new QLabel(QStringLiteral("Short"), m_customDelayGroup), "shortLabel");
+    m_longLabel = named(new QLabel(QStringLiteral("Long"), m_customDelayGroup), "longLabel");
+    m_customDelay = named(new QSlider(Qt::Horizontal, m_customDelayGroup), "customDelay");
+    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
+    m_cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
 
-    CustomDelay->setRange(DelayMin, DelayMax);
-    CustomDelay->setSingleStep(200);
-    CustomDelay->setPageStep(1000);
-    CustomDelay->setTickInterval(200);
-    CustomDelay->setTickPosition(QSlider::TicksBelow);
-    CustomDelay->setValue(DelayMin);
-    OKButton->setDefault(true);
+    m_customDelay->setRange(DelayMin, DelayMax);
+    m_customDelay->setSingleStep(200);
+    m_customDelay->setPageStep(1000);
+    m_customDelay->setTickInterval(200);
+    m_customDelay->setTickPosition(QSlider::TicksBelow);
+    m_customDelay->setValue(DelayMin);
+    m_okButton->setDefault(true);
 
-    mnuWhatsThis = named(new QMenu(QStringLiteral("WhatsThis"), this), "mnuWhatsThis");
-    mnuWhatsThis->addAction(QStringLiteral("&What's This?"))->setObjectName(QStringLiteral("mnuWhatsThisHelp"));
+    m_whatsThisMenu = named(new QMenu(QStringLiteral("WhatsThis"), this), "whatsThisMenu");
+    m_whatsThisMenu->addAction(QStringLiteral("&What's This?"))->setObjectName(QStringLiteral("whatsThisAction"));
 }
 
-void TrigozaOptions::connectControls()
+void OptionsDialog::connectControls()
 {
-    connect(OKButton, &QPushButton::clicked, this, &TrigozaOptions::accept);
-    connect(CancelButton, &QPushButton::clicked, this, &TrigozaOptions::reject);
-    connect(FastOpt, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_okButton, &QPushButton::clicked, this, &OptionsDialog::accept);
+    connect(m_cancelButton, &QPushButton::clicked, this, &OptionsDialog::reject);
+    connect(m_fastMode, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            AimOpt->setEnabled(false);
+            m_aim->setEnabled(false);
     });
-    connect(SmoothOpt, &QRadioButton::toggled, this, [this](bool on) {
+    connect(m_smoothMode, &QRadioButton::toggled, this, [this](bool on) {
         if (on)
-            AimOpt->setEnabled(true);
+            m_aim->setEnabled(true);
     });
     auto *focusHelp = new QShortcut(QKeySequence(Qt::SHIFT | Qt::Key_F1), this);
     connect(focusHelp, &QShortcut::activated, this, [this] {
@@ -138,150 +138,150 @@ void TrigozaOptions::connectControls()
     });
 }
 
-void TrigozaOptions::placeControls()
+void OptionsDialog::placeControls()
 {
-    placeTwips(SoundOpt, 240, 120, 1335, 255);
-    placeTwips(MessageOpt, 2040, 120, 1095, 255);
-    placeTwips(Appearence, 120, 480, 3015, 1335);
-    placeTwips(UnlimitedArmorOpt, 120, 240, 1455, 255);
-    placeTwips(AimOpt, 1920, 240, 615, 255);
-    placeTwips(ClearScreenOpt, 120, 600, 1215, 255);
-    placeTwips(BloodOpt, 1920, 600, 735, 255);
-    placeTwips(ScrambleOpt, 120, 960, 975, 255);
-    placeTwips(AnimationFrame, 120, 1920, 3015, 615);
-    placeTwips(SmoothOpt, 120, 240, 1335, 255);
-    placeTwips(FastOpt, 1920, 240, 1070, 195);
-    placeTwips(CustomDifficulty, 120, 2640, 3015, 1057);
-    placeTwips(ShortLabel, 120, 240, 375, 195);
-    placeTwips(LongLabel, 2520, 240, 360, 195);
-    placeTwips(CustomDelay, 120, 480, 2775, 450);
-    placeTwips(OKButton, 120, 3812, 1095, 375);
-    placeTwips(CancelButton, 2040, 3812, 1095, 375);
+    placeTwips(m_soundEffects, 240, 120, 1335, 255);
+    placeTwips(m_messages, 2040, 120, 1095, 255);
+    placeTwips(m_appearance, 120, 480, 3015, 1335);
+    placeTwips(m_unlimitedArmor, 120, 240, 1455, 255);
+    placeTwips(m_aim, 1920, 240, 615, 255);
+    placeTwips(m_clearScreen, 120, 600, 1215, 255);
+    placeTwips(m_blood, 1920, 600, 735, 255);
+    placeTwips(m_scramble, 120, 960, 975, 255);
+    placeTwips(m_animation, 120, 1920, 3015, 615);
+    placeTwips(m_smoothMode, 120, 240, 1335, 255);
+    placeTwips(m_fastMode, 1920, 240, 1070, 195);
+    placeTwips(m_customDelayGroup, 120, 2640, 3015, 1057);
+    placeTwips(m_shortLabel, 120, 240, 375, 195);
+    placeTwips(m_longLabel, 2520, 240, 360, 195);
+    placeTwips(m_customDelay, 120, 480, 2775, 450);
+    placeTwips(m_okButton, 120, 3812, 1095, 375);
+    placeTwips(m_cancelButton, 2040, 3812, 1095, 375);
     for (QWidget *captioned : std::initializer_list<QWidget *>{
-             SoundOpt, MessageOpt, UnlimitedArmorOpt, AimOpt, ClearScreenOpt, BloodOpt, ScrambleOpt, SmoothOpt,
-             FastOpt, ShortLabel, LongLabel})
+             m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen, m_blood, m_scramble, m_smoothMode,
+             m_fastMode, m_shortLabel, m_longLabel})
         fitCaption(captioned);
 }
 
-void TrigozaOptions::chainTabOrder()
+void OptionsDialog::chainTabOrder()
 {
-    const QList<QWidget *> order = {SoundOpt, MessageOpt, UnlimitedArmorOpt, AimOpt, ClearScreenOpt,
-                                    BloodOpt, ScrambleOpt, SmoothOpt, FastOpt, CustomDelay,
-                                    OKButton, CancelButton, CustomDifficulty, Appearence,
-                                    AnimationFrame, ShortLabel, LongLabel};
+    const QList<QWidget *> order = {m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen,
+                                    m_blood, m_scramble, m_smoothMode, m_fastMode, m_customDelay,
+                                    m_okButton, m_cancelButton, m_customDelayGroup, m_appearance,
+                                    m_animation, m_shortLabel, m_longLabel};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
 
-void TrigozaOptions::setHelpTopics()
+void OptionsDialog::setHelpTopics()
 {
     const std::pair<QWidget *, int> topics[] = {
-        {SoundOpt, 1},       {MessageOpt, 2},     {Appearence, 10},   {UnlimitedArmorOpt, 3}, {AimOpt, 4},
-        {ClearScreenOpt, 5}, {BloodOpt, 6},       {ScrambleOpt, 13},  {AnimationFrame, 7},    {SmoothOpt, 7},
-        {FastOpt, 7},        {CustomDifficulty, 8}, {ShortLabel, 8},  {LongLabel, 8},         {CustomDelay, 8},
-        {OKButton, 11},      {CancelButton, 12}};
+        {m_soundEffects, 1},       {m_messages, 2},     {m_appearance, 10},   {m_unlimitedArmor, 3}, {m_aim, 4},
+        {m_clearScreen, 5}, {m_blood, 6},       {m_scramble, 13},  {m_animation, 7},    {m_smoothMode, 7},
+        {m_fastMode, 7},        {m_customDelayGroup, 8}, {m_shortLabel, 8},  {m_longLabel, 8},         {m_customDelay, 8},
+        {m_okButton, 11},      {m_cancelButton, 12}};
     for (const auto &[control, topic] : topics) {
         m_topics.insert(control, topic);
         control->installEventFilter(this);
     }
 }
 
-void TrigozaOptions::load(const QIcon &icon, QWidget *mainWindow)
+void OptionsDialog::load(const QIcon &icon, QWidget *mainWindow)
 {
     setWindowIcon(icon);
-    PlaceNearMainWindow(this, mainWindow);
+    placeNearMainWindow(this, mainWindow);
 
     if (m_sound.outputCount() == 0 && m_state.SoundEffects)
-        SoundOpt->setChecked(false);
+        m_soundEffects->setChecked(false);
     if (m_sound.outputCount() == 0 && !m_state.SoundEffects)
-        SoundOpt->setEnabled(false);
+        m_soundEffects->setEnabled(false);
     if (m_sound.outputCount() > 0 && m_state.SoundEffects)
-        SoundOpt->setChecked(true);
+        m_soundEffects->setChecked(true);
 
-    MessageOpt->setChecked(m_state.Messages);
-    UnlimitedArmorOpt->setChecked(m_state.UnlimitedArmor);
-    ClearScreenOpt->setChecked(m_state.ClearScreen);
-    BloodOpt->setChecked(m_state.Blood);
-    AimOpt->setChecked(m_state.AimLines);
-    ScrambleOpt->setChecked(m_state.Scramble);
+    m_messages->setChecked(m_state.Messages);
+    m_unlimitedArmor->setChecked(m_state.UnlimitedArmor);
+    m_clearScreen->setChecked(m_state.ClearScreen);
+    m_blood->setChecked(m_state.Blood);
+    m_aim->setChecked(m_state.AimLines);
+    m_scramble->setChecked(m_state.Scramble);
 
     if (m_state.SmoothAnimation)
-        SmoothOpt->setChecked(true);
+        m_smoothMode->setChecked(true);
     else
-        FastOpt->setChecked(true);
+        m_fastMode->setChecked(true);
 
     // A stored delay outside the slider's range is shown at the nearest end
     // and kept unless the player moves the slider.
-    CustomDelay->setValue(std::clamp<int>(m_state.CustomLevelDelay, DelayMin, DelayMax));
-    connect(CustomDelay, &QSlider::valueChanged, this, [this] { m_delayMoved = true; });
+    m_customDelay->setValue(std::clamp<int>(m_state.CustomLevelDelay, DelayMin, DelayMax));
+    connect(m_customDelay, &QSlider::valueChanged, this, [this] { m_delayMoved = true; });
 }
 
-void TrigozaOptions::apply()
+void OptionsDialog::apply()
 {
-    m_state.Messages = MessageOpt->isChecked();
-    m_state.UnlimitedArmor = UnlimitedArmorOpt->isChecked();
+    m_state.Messages = m_messages->isChecked();
+    m_state.UnlimitedArmor = m_unlimitedArmor->isChecked();
     if (m_state.UnlimitedArmor)
         m_state.BulletsLeft = 1;
-    m_state.ClearScreen = ClearScreenOpt->isChecked();
-    m_state.Blood = BloodOpt->isChecked();
-    m_state.AimLines = AimOpt->isChecked();
-    m_state.Scramble = ScrambleOpt->isChecked();
-    m_state.SoundEffects = SoundOpt->isChecked();
-    m_state.SmoothAnimation = SmoothOpt->isChecked();
+    m_state.ClearScreen = m_clearScreen->isChecked();
+    m_state.Blood = m_blood->isChecked();
+    m_state.AimLines = m_aim->isChecked();
+    m_state.Scramble = m_scramble->isChecked();
+    m_state.SoundEffects = m_soundEffects->isChecked();
+    m_state.SmoothAnimation = m_smoothMode->isChecked();
     if (m_delayMoved)
-        m_state.CustomLevelDelay = static_cast<int16_t>(CustomDelay->value());
+        m_state.CustomLevelDelay = static_cast<int16_t>(m_customDelay->value());
     if (m_state.CheckedLevel == GameState::Level::Custom)
         m_state.DifficultyDelay = m_state.CustomLevelDelay;
 }
 
-void TrigozaOptions::accept()
+void OptionsDialog::accept()
 {
     apply();
     QDialog::accept();
 }
 
-void TrigozaOptions::done(int result)
+void OptionsDialog::done(int result)
 {
     QDialog::done(result);
     if (m_onClosed)
         m_onClosed();
 }
 
-int TrigozaOptions::helpTopicOf(const QWidget *control) const
+int OptionsDialog::helpTopicOf(const QWidget *control) const
 {
     return m_topics.value(control, -1);
 }
 
-QWidget *TrigozaOptions::rightClickTarget(QWidget *control) const
+QWidget *OptionsDialog::rightClickTarget(QWidget *control) const
 {
-    if (control == CustomDifficulty || control == ShortLabel || control == LongLabel || control == CustomDelay)
-        return CustomDelay;
-    if (control == Appearence || !m_topics.contains(control))
+    if (control == m_customDelayGroup || control == m_shortLabel || control == m_longLabel || control == m_customDelay)
+        return m_customDelay;
+    if (control == m_appearance || !m_topics.contains(control))
         return nullptr;
     return control;
 }
 
-int TrigozaOptions::helpTopicForRightClickOn(QWidget *control) const
+int OptionsDialog::helpTopicForRightClickOn(QWidget *control) const
 {
     return helpTopicOf(rightClickTarget(control));
 }
 
-void TrigozaOptions::rightClickHelp(QWidget *control, const QPoint &globalPos)
+void OptionsDialog::rightClickHelp(QWidget *control, const QPoint &globalPos)
 {
     QWidget *target = rightClickTarget(control);
     if (!target)
         return;
-    HelpControl = target;
-    const QPointer<TrigozaOptions> self(this);
-    const QAction *chosen = mnuWhatsThis->exec(globalPos);
+    m_helpControl = target;
+    const QPointer<OptionsDialog> self(this);
+    const QAction *chosen = m_whatsThisMenu->exec(globalPos);
     if (!self)
         return;
-    if (chosen && chosen->objectName() == QLatin1String("mnuWhatsThisHelp"))
-        m_help.showPopup(helpTopicOf(HelpControl), this);
-    HelpControl = nullptr;
+    if (chosen && chosen->objectName() == QLatin1String("whatsThisAction"))
+        m_help.showPopup(helpTopicOf(m_helpControl), this);
+    m_helpControl = nullptr;
 }
 
-bool TrigozaOptions::eventFilter(QObject *watched, QEvent *event)
+bool OptionsDialog::eventFilter(QObject *watched, QEvent *event)
 {
     auto *control = qobject_cast<QWidget *>(watched);
     const int topic = helpTopicOf(control);

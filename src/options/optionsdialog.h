@@ -18,11 +18,11 @@ class QSlider;
 // The Options dialog. It reads the options from the game state when it is
 // created and writes them back only on OK; every way of closing it calls
 // onClosed (the main window restarts its Timed Fight countdown there).
-class TrigozaOptions : public QDialog
+class OptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    TrigozaOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
+    OptionsDialog(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
                    QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent = nullptr);
 
     // The help topic of a control in the question-mark mode; -1 for none.
@@ -30,7 +30,7 @@ public:
     // The help topic that a right click on a control offers; -1 for none.
     int helpTopicForRightClickOn(QWidget *control) const;
     // The control whose help the right-click menu is about, while it is open.
-    QWidget *helpControl() const { return HelpControl; }
+    QWidget *helpControl() const { return m_helpControl; }
 
     void accept() override;
     void done(int result) override;
@@ -54,25 +54,25 @@ private:
     HelpViewer &m_help;
     std::function<void()> m_onClosed;
     QHash<const QWidget *, int> m_topics;
-    QWidget *HelpControl = nullptr;
+    QWidget *m_helpControl = nullptr;
     bool m_delayMoved = false;
 
-    QCheckBox *SoundOpt = nullptr;
-    QCheckBox *MessageOpt = nullptr;
-    QGroupBox *Appearence = nullptr;
-    QCheckBox *UnlimitedArmorOpt = nullptr;
-    QCheckBox *AimOpt = nullptr;
-    QCheckBox *ClearScreenOpt = nullptr;
-    QCheckBox *BloodOpt = nullptr;
-    QCheckBox *ScrambleOpt = nullptr;
-    QGroupBox *AnimationFrame = nullptr;
-    QRadioButton *SmoothOpt = nullptr;
-    QRadioButton *FastOpt = nullptr;
-    QGroupBox *CustomDifficulty = nullptr;
-    QLabel *ShortLabel = nullptr;
-    QLabel *LongLabel = nullptr;
-    QSlider *CustomDelay = nullptr;
-    QPushButton *OKButton = nullptr;
-    QPushButton *CancelButton = nullptr;
-    QMenu *mnuWhatsThis = nullptr;
+    QCheckBox *m_soundEffects = nullptr;
+    QCheckBox *m_messages = nullptr;
+    QGroupBox *m_appearance = nullptr;
+    QCheckBox *m_unlimitedArmor = nullptr;
+    QCheckBox *m_aim = nullptr;
+    QCheckBox *m_clearScreen = nullptr;
+    QCheckBox *m_blood = nullptr;
+    QCheckBox *m_scramble = nullptr;
+    QGroupBox *m_animation = nullptr;
+    QRadioButton *m_smoothMode = nullptr;
+    QRadioButton *m_fastMode = nullptr;
+    QGroupBox *m_customDelayGroup = nullptr;
+    QLabel *m_shortLabel = nullptr;
+    QLabel *m_longLabel = nullptr;
+    QSlider *m_customDelay = nullptr;
+    QPushButton *m_okButton = nullptr;
+    QPushButton *m_cancelButton = nullptr;
+    QMenu *m_whatsThisMenu = nullptr;
 };

@@ -2,7 +2,7 @@
 
 #include "about/aboutdialog.h"
 #include "besttimes/besttimes.h"
-#include "besttimes/highscoredialog.h"
+#include "besttimes/besttimesdialog.h"
 #include "besttimes/nameprompt.h"
 #include "fight/fight.h"
 #include "options/optionsdialog.h"
@@ -20,7 +20,7 @@ QWidget *AppDialogs::boxParent() const
 void AppDialogs::reenableTimedFight()
 {
     if (m_fight)
-        m_fight->timeOutFight().setEnabled(true);
+        m_fight->timedFightTimer().setEnabled(true);
 }
 
 void AppDialogs::information(const QString &title, const QString &text)
@@ -34,25 +34,25 @@ bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();
     const auto showTable = [this, parent] {
-        ShowHighScore(m_store, m_mainWindow, [this] { reenableTimedFight(); }, parent);
+        showBestTimesDialog(m_store, m_mainWindow, [this] { reenableTimedFight(); }, parent);
     };
-    return RecordBestTime(m_store, timeMs, nameInputBox(parent), showTable);
+    return ::recordBestTime(m_store, timeMs, nameInputBox(parent), showTable);
 }
 
 void AppDialogs::showBestTimes(std::function<void()> onClosed)
 {
-    ShowHighScore(m_store, m_mainWindow, std::move(onClosed));
+    showBestTimesDialog(m_store, m_mainWindow, std::move(onClosed));
 }
 
 void AppDialogs::showOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
                              std::function<void()> onClosed)
 {
-    TrigozaOptions dialog(state, sound, help, icon, m_mainWindow, std::move(onClosed));
+    OptionsDialog dialog(state, sound, help, icon, m_mainWindow, std::move(onClosed));
     dialog.exec();
 }
 
 void AppDialogs::showAbout(const QIcon &icon, std::function<void()> onClosed)
 {
-    About_Trigoza dialog(icon, m_mainWindow, std::move(onClosed));
+    AboutDialog dialog(icon, m_mainWindow, std::move(onClosed));
     dialog.exec();
 }

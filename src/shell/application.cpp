@@ -1,15 +1,15 @@
 #include "shell/application.h"
 
-#include "about/helpviewer.h"
-#include "battlefield/picturefrm.h"
+#include "help/helpviewer.h"
+#include "battlefield/battlefieldwindow.h"
 #include "fight/fight.h"
 #include "fight/fighttrace.h"
-#include "fight/qtsoundplayer.h"
+#include "sound/qtsoundplayer.h"
 #include "platform/clock.h"
 #include "platform/random.h"
 #include "shell/appdialogs.h"
 #include "shell/mainwindow.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "shell/shell.h"
 #include "theme/appdir.h"
 #include "theme/icons.h"
@@ -52,7 +52,7 @@ int runTrigoza(QApplication &app)
     dialogs.setFight(&fight);
     Shell shell(state, store, fight, sound);
 
-    Trigoza95 window(state, fight, shell, help, mainIcon(), timedFightIcon());
+    MainWindow window(state, fight, shell, help, mainIcon(), timedFightIcon());
     dialogs.setMainWindow(&window);
     window.openBestTimes = [&](std::function<void()> onClosed) { dialogs.showBestTimes(std::move(onClosed)); };
     window.openOptions = [&](std::function<void()> onClosed) {

@@ -3,7 +3,7 @@
 #include "fight/fight.h"
 #include "fight/services.h"
 #include "shell/shell.h"
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,7 +18,7 @@ namespace {
 constexpr double ClientWidthTwips = 2040;
 }
 
-Trigoza95::Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
+MainWindow::MainWindow(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
                      const QIcon &timedFightIcon)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
@@ -26,7 +26,7 @@ Trigoza95::Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &h
       m_state(state), m_fight(fight), m_shell(shell), m_help(help), m_mainIcon(mainIcon),
       m_timedFightIcon(timedFightIcon)
 {
-    setObjectName(QStringLiteral("Trigoza95"));
+    setObjectName(QStringLiteral("MainWindow"));
     setWindowTitle(QStringLiteral("Trigoza"));
     setWindowIcon(m_mainIcon);
     auto *client = new QWidget(this);
@@ -50,7 +50,7 @@ Trigoza95::Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &h
     refresh();
 }
 
-QAction *Trigoza95::addCommand(QMenu *menu, const QString &name, const QString &caption,
+QAction *MainWindow::addCommand(QMenu *menu, const QString &name, const QString &caption,
                                std::function<void()> command)
 {
     QAction *action = menu->addAction(caption);
@@ -59,38 +59,38 @@ QAction *Trigoza95::addCommand(QMenu *menu, const QString &name, const QString &
     return action;
 }
 
-void Trigoza95::buildMenus()
+void MainWindow::buildMenus()
 {
     QMenu *game = menuBar()->addMenu(QStringLiteral("&Game"));
-    game->setObjectName(QStringLiteral("GameMen"));
-    m_fightNow = addCommand(game, QStringLiteral("FightNowMnu"), QStringLiteral("&Fight Now!"), [this] {
-        m_fight.FightNow();
+    game->setObjectName(QStringLiteral("gameMenu"));
+    m_fightNow = addCommand(game, QStringLiteral("fightNowAction"), QStringLiteral("&Fight Now!"), [this] {
+        m_fight.fightNow();
     });
     m_fightNow->setShortcut(QKeySequence(Qt::Key_F2));
-    m_timedFight = addCommand(game, QStringLiteral("TimedFightMnu"), QStringLiteral("&Timed Fight"), [this] {
-        m_fight.ToggleTimedFight();
+    m_timedFight = addCommand(game, QStringLiteral("timedFightAction"), QStringLiteral("&Timed Fight"), [this] {
+        m_fight.toggleTimedFight();
     });
     m_timedFight->setCheckable(true);
-    game->addSeparator()->setObjectName(QStringLiteral("Blan3Mnu"));
-    addCommand(game, QStringLiteral("Options_Mnu"), QStringLiteral("&Options..."), [this] { openDialog(openOptions); });
-    addCommand(game, QStringLiteral("HScores_Mnu"), QStringLiteral("&Best Times..."), [this] {
+    game->addSeparator();
+    addCommand(game, QStringLiteral("optionsAction"), QStringLiteral("&Options..."), [this] { openDialog(openOptions); });
+    addCommand(game, QStringLiteral("bestTimesAction"), QStringLiteral("&Best Times..."), [this] {
         openDialog(openBestTimes);
     });
-    game->addSeparator()->setObjectName(QStringLiteral("Blank2Mnu"));
-    addCommand(game, QStringLiteral("ExitMnu"), QStringLiteral("E&xit"), [this] { close(); });
+    game->addSeparator();
+    addCommand(game, QStringLiteral("exitAction"), QStringLiteral("E&xit"), [this] { close(); });
 
     QMenu *difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
-    difficulty->setObjectName(QStringLiteral("DiffMnu"));
+    difficulty->setObjectName(QStringLiteral("difficultyMenu"));
     const struct
     {
         const char *name;
         const char *caption;
         GameState::Level level;
     } levels[] = {
-        {"Diff1Mnu", "&Beginner", GameState::Level::Beginner},
-        {"Diff2Mnu", "&Intermediate", GameState::Level::Intermediate},
-        {"Diff3Mnu", "&Expert", GameState::Level::Expert},
-        {"Diff4Mnu", "&Custom", GameState::Level::Custom},
+        {"beginnerAction", "&Beginner", GameState::Level::Beginner},
+        {"intermediateAction", "&Intermediate", GameState::Level::Intermediate},
+        {"expertAction", "&Expert", GameState::Level::Expert},
+        {"customAction", "&Custom", GameState::Level::Custom},
     };
     for (int i = 0; i < 4; ++i) {
         const GameState::Level level = levels[i].level;
@@ -100,16 +100,16 @@ void Trigoza95::buildMenus()
     }
 
     QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
-    help->setObjectName(QStringLiteral("HelpMnu"));
-    QAction *topics = addCommand(help, QStringLiteral("HowtoPlayMnu"), QStringLiteral("&Help Topics"), [this] {
+    help->setObjectName(QStringLiteral("helpMenu"));
+    QAction *topics = addCommand(help, QStringLiteral("helpTopicsAction"), QStringLiteral("&Help Topics"), [this] {
         m_help.showContents();
     });
     topics->setShortcut(QKeySequence(Qt::Key_F1));
-    help->addSeparator()->setObjectName(QStringLiteral("BlankMnu"));
-    addCommand(help, QStringLiteral("AboutMnu"), QStringLiteral("&About Trigoza"), [this] { openDialog(openAbout); });
+    help->addSeparator();
+    addCommand(help, QStringLiteral("aboutAction"), QStringLiteral("&About Trigoza"), [this] { openDialog(openAbout); });
 }
 
-void Trigoza95::refresh()
+void MainWindow::refresh()
 {
     m_fightNow->setEnabled(m_state.FightNowEnabled);
     m_timedFight->setChecked(m_state.TimedFightOn);
@@ -120,23 +120,23 @@ void Trigoza95::refresh()
     setWindowIcon(m_state.TimedFightOn ? m_timedFightIcon : m_mainIcon);
 }
 
-void Trigoza95::openDialog(const std::function<void(std::function<void()>)> &open)
+void MainWindow::openDialog(const std::function<void(std::function<void()>)> &open)
 {
-    m_fight.timeOutFight().setEnabled(false);
-    auto reenable = [this] { m_fight.timeOutFight().setEnabled(true); };
+    m_fight.timedFightTimer().setEnabled(false);
+    auto reenable = [this] { m_fight.timedFightTimer().setEnabled(true); };
     if (open)
         open(reenable);
     else
         reenable();
 }
 
-QPointF Trigoza95::positionTwips() const
+QPointF MainWindow::positionTwips() const
 {
     const QPoint p = frameGeometry().topLeft();
     return {pixelsToTwipsX(p.x()), pixelsToTwipsY(p.y())};
 }
 
-void Trigoza95::showDrawn()
+void MainWindow::showDrawn()
 {
     // The window is drawn before the rest of start-up runs, as soon as the
     // window system has mapped it (at most a short wait). No command comes
@@ -148,7 +148,7 @@ void Trigoza95::showDrawn()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool Trigoza95::startUp(const QString &appDir, const QString &programFolder)
+bool MainWindow::startUp(const QString &appDir, const QString &programFolder)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -167,7 +167,7 @@ bool Trigoza95::startUp(const QString &appDir, const QString &programFolder)
     return started;
 }
 
-void Trigoza95::closeEvent(QCloseEvent *event)
+void MainWindow::closeEvent(QCloseEvent *event)
 {
     if (!m_shutDown) {
         m_shutDown = true;

@@ -12,11 +12,11 @@ class QAction;
 class Shell;
 
 // The main window: a title bar and a menu bar holding every command.
-class Trigoza95 : public QMainWindow
+class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    Trigoza95(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
+    MainWindow(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
               const QIcon &timedFightIcon);
 
     // Places the window from the store, shows it and runs the start-up

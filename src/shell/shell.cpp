@@ -3,8 +3,8 @@
 #include "besttimes/besttimes.h"
 #include "fight/fight.h"
 #include "fight/services.h"
-#include "shell/settingsstore.h"
-#include "shell/settingvalues.h"
+#include "settings/settingsstore.h"
+#include "settings/settingvalues.h"
 
 #include <cmath>
 
@@ -50,12 +50,12 @@ Shell::Shell(GameState &state, SettingsStore &store, Fight &fight, SoundPlayer &
 
 QString Shell::read(const QString &key, const QString &defaultText) const
 {
-    return m_store.ReadSetting(Section, key, defaultText);
+    return m_store.value(Section, key, defaultText);
 }
 
 void Shell::write(const QString &key, const QString &text)
 {
-    m_store.WriteSetting(Section, key, text);
+    m_store.setValue(Section, key, text);
 }
 
 bool Shell::readBoolean(const QString &key, bool defaultValue) const
@@ -74,12 +74,12 @@ bool Shell::startUp(const QString &appDir, const QString &programFolder)
 {
     m_state.AppDir = appDir;
     m_state.NoMoveTriggerYet = true;
-    BestTimesCheck(m_store);
+    ensureBestTimes(m_store);
 
     const auto custom = toInteger16(read(QStringLiteral("Custom"), QStringLiteral("1")));
     m_state.CustomLevelDelay = custom && *custom >= 1 ? *custom : 1;
 
-    ThemeLoad theme = LoadTheme(m_store, appDir);
+    ThemeLoad theme = loadTheme(m_store, appDir);
     if (!theme.fatal.isEmpty()) {
         m_fatal = theme.fatal;
         return false;
@@ -98,7 +98,7 @@ bool Shell::startUp(const QString &appDir, const QString &programFolder)
     applyStoredDifficulty();
     m_state.FightNowEnabled = true;
     if (readBoolean(QStringLiteral("Timed Fight"), false))
-        m_fight.ToggleTimedFight();
+        m_fight.toggleTimedFight();
     return true;
 }
 
@@ -123,9 +123,9 @@ void Shell::readAnimationSpeed()
         speeds = IntervalPair{1, 1};
         write(key, QStringLiteral("1,1"));
     }
-    m_fight.animTimer().setInterval(speeds->attack);
+    m_fight.attackTimer().setInterval(speeds->attack);
     m_state.AttackFrameInterval = speeds->attack;
-    m_fight.animationDieTimer().setInterval(speeds->death);
+    m_fight.deathTimer().setInterval(speeds->death);
 }
 
 void Shell::applyStoredDifficulty()

@@ -52,7 +52,7 @@ bool bitmapIsComplete(const QByteArray &bytes)
 
 } // namespace
 
-QImage LoadPictureFile(const QString &path)
+QImage loadPictureFile(const QString &path)
 {
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))

@@ -38,7 +38,7 @@ constexpr std::array<StringEntry, 23> kStringTable{{
 
 } // namespace
 
-QString LoadResString(int id)
+QString stringTableText(int id)
 {
     for (const StringEntry &entry : kStringTable) {
         if (entry.id == id)

@@ -5,4 +5,4 @@
 // The program's string table: built-in defaults and the player-facing
 // messages, addressed by number. The numbers are part of the theme format;
 // id 20 is not defined and reads as empty text.
-QString LoadResString(int id);
+QString stringTableText(int id);

@@ -1,7 +1,7 @@
 #include "theme/theme.h"
 #include "theme/themenumber.h"
 
-bool ParseTargetSize(const QString &text, TargetBox *box)
+bool parseTargetSize(const QString &text, TargetBox *box)
 {
     const qsizetype p1 = text.indexOf(u',');
     const qsizetype p2 = p1 < 0 ? -1 : text.indexOf(u',', p1 + 1);

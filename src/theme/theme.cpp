@@ -1,6 +1,6 @@
 #include "theme/theme.h"
 
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "theme/bulletholes.h"
 #include "theme/stringtable.h"
 #include "theme/themenumber.h"
@@ -17,7 +17,7 @@ struct ThemeKey
     const char *name;
     int defaultId;
     QString key() const { return QString::fromLatin1(name); }
-    QString defaultText() const { return LoadResString(defaultId); }
+    QString defaultText() const { return stringTableText(defaultId); }
 };
 
 constexpr ThemeKey kAttackSprites{"Attack Sprites", 13};
@@ -80,7 +80,7 @@ public:
 private:
     QString read(const ThemeKey &key) const
     {
-        return m_store.ReadSetting(QStringLiteral("Data"), key.key(), key.defaultText());
+        return m_store.value(QStringLiteral("Data"), key.key(), key.defaultText());
     }
     void warn(const ThemeKey &key, const QString &badValue);
     void failOn(const QString &fileName);
@@ -112,7 +112,7 @@ void ThemeLoader::failOn(const QString &fileName)
 
 QImage ThemeLoader::usableStrip(const QString &fileName, bool needsFrameHeight) const
 {
-    const QImage image = LoadPictureFile(m_appDir + fileName);
+    const QImage image = loadPictureFile(m_appDir + fileName);
     if (image.isNull() || (needsFrameHeight && !frameHeightOf(image)))
         return QImage();
     return image;
@@ -150,11 +150,11 @@ void ThemeLoader::readTargetSize()
 {
     Theme &theme = m_load.theme;
     theme.TargetSizeText = read(kTargetSize);
-    if (ParseTargetSize(theme.TargetSizeText, &theme.TargetRect))
+    if (parseTargetSize(theme.TargetSizeText, &theme.TargetRect))
         return;
     warn(kTargetSize, theme.TargetSizeText);
     theme.TargetSizeText = kTargetSize.defaultText();
-    ParseTargetSize(theme.TargetSizeText, &theme.TargetRect);
+    parseTargetSize(theme.TargetSizeText, &theme.TargetRect);
 }
 
 // When the attack strip is too narrow for its frame count, the default count is
@@ -220,7 +220,7 @@ ThemeLoad ThemeLoader::run()
 
 } // namespace
 
-ThemeLoad LoadTheme(const SettingsStore &store, const QString &appDir)
+ThemeLoad loadTheme(const SettingsStore &store, const QString &appDir)
 {
     return ThemeLoader(store, appDir).run();
 }

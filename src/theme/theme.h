@@ -59,12 +59,12 @@ struct ThemeLoad
 
 // Reads the "Data" section, loads the strips from appDir and derives the frame
 // size and the hit box. Never throws; bad values fall back to their defaults.
-ThemeLoad LoadTheme(const SettingsStore &store, const QString &appDir);
+ThemeLoad loadTheme(const SettingsStore &store, const QString &appDir);
 
 // Parses "left,top,right,bottom"; blanks around the numbers are ignored and
 // fractions rounded half to even. Returns false when it cannot be read.
-bool ParseTargetSize(const QString &text, TargetBox *box);
+bool parseTargetSize(const QString &text, TargetBox *box);
 
 // Loads a picture by its content, whatever the file name ends in (a ".dib" is
 // an ordinary bitmap file). Returns a null image when it is no picture.
-QImage LoadPictureFile(const QString &path);
+QImage loadPictureFile(const QString &path);

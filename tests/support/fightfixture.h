@@ -4,7 +4,7 @@
 // and a battlefield that is only its retained image.
 
 #include "fight/fight.h"
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
@@ -150,7 +150,7 @@ struct FightWorld
     void fightNowAt(int x, int y)
     {
         random.queue = {float(x) / (800 - 40) + 1e-4f, float(y) / (600 - 70) + 1e-4f};
-        fight.FightNow();
+        fight.fightNow();
     }
 
     QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
@@ -166,7 +166,7 @@ struct FightFixture : FightWorld<HeadlessBattlefields>
     void clickAt(QPoint pos, quint64 eventTime = 0)
     {
         desktop.cursor = pos;
-        fight.FireShot(eventTime);
+        fight.fireShot(eventTime);
     }
 
     QPoint offTarget() const { return {state.EnemyX + 30, state.EnemyY + 5}; }

@@ -1,4 +1,4 @@
-#include "battlefield/picturefrm.h"
+#include "battlefield/battlefieldwindow.h"
 
 #include "fight/fight.h"
 #include "theme/cursors.h"
@@ -15,7 +15,7 @@ QRect horizontalLine(int y, int width) { return {0, y, width, 1}; }
 QRect verticalLine(int x, int height) { return {x, 0, 1, height}; }
 } // namespace
 
-PictureFrm::PictureFrm(Fight *fight, const QRect &screen)
+BattlefieldWindow::BattlefieldWindow(Fight *fight, const QRect &screen)
     : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fight(fight)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
@@ -29,11 +29,11 @@ PictureFrm::PictureFrm(Fight *fight, const QRect &screen)
     surface.fill(Qt::black);
     scrambleTimer.onTick = [this] {
         if (m_fight)
-            m_fight->ScrambleTick();
+            m_fight->scrambleTick();
     };
 }
 
-void PictureFrm::reuse(Fight &fight, QPoint origin)
+void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
 {
     m_fight = &fight;
     smooth = true;
@@ -43,7 +43,7 @@ void PictureFrm::reuse(Fight &fight, QPoint origin)
     move(origin);
 }
 
-void PictureFrm::prepare()
+void BattlefieldWindow::prepare()
 {
     winId();
     // The first painting of a full-screen window allocates its buffer, tens of
@@ -61,7 +61,7 @@ void PictureFrm::prepare()
     store->endPaint();
 }
 
-void PictureFrm::paintEvent(QPaintEvent *event)
+void BattlefieldWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
     const double ratio = surface.devicePixelRatio();
@@ -75,49 +75,49 @@ void PictureFrm::paintEvent(QPaintEvent *event)
     }
 }
 
-void PictureFrm::mouseMoveEvent(QMouseEvent *event)
+void BattlefieldWindow::mouseMoveEvent(QMouseEvent *event)
 {
     if (m_fight)
-        m_fight->MouseMove(event->position().toPoint(), event->timestamp());
+        m_fight->mouseMove(event->position().toPoint(), event->timestamp());
 }
 
-void PictureFrm::mousePressEvent(QMouseEvent *event)
+void BattlefieldWindow::mousePressEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton) {
         m_leftPressed = true;
     } else if (event->button() == Qt::RightButton && m_fight) {
         const QPoint p = event->position().toPoint();
-        m_fight->EndFight(2, int(event->modifiers() != Qt::NoModifier), p.x(), p.y());
+        m_fight->endFight(2, int(event->modifiers() != Qt::NoModifier), p.x(), p.y());
     }
 }
 
-void PictureFrm::mouseDoubleClickEvent(QMouseEvent *event)
+void BattlefieldWindow::mouseDoubleClickEvent(QMouseEvent *event)
 {
     // The second click of a double click fires no shot.
     if (event->button() == Qt::LeftButton)
         m_leftPressed = false;
 }
 
-void PictureFrm::mouseReleaseEvent(QMouseEvent *event)
+void BattlefieldWindow::mouseReleaseEvent(QMouseEvent *event)
 {
     if (event->button() == Qt::LeftButton && m_leftPressed && m_fight) {
         m_leftPressed = false;
-        m_fight->FireShot(event->timestamp());
+        m_fight->fireShot(event->timestamp());
     }
 }
 
-void PictureFrm::keyPressEvent(QKeyEvent *event)
+void BattlefieldWindow::keyPressEvent(QKeyEvent *event)
 {
     if (m_fight)
-        m_fight->KeyPress(event->key());
+        m_fight->keyPress(event->key());
 }
 
-BattlefieldWindow::BattlefieldWindow(PictureFrm *window, BattlefieldWindows &owner)
+LiveBattlefield::LiveBattlefield(BattlefieldWindow *window, BattlefieldWindows &owner)
     : m_window(window), m_owner(owner)
 {
 }
 
-BattlefieldWindow::~BattlefieldWindow()
+LiveBattlefield::~LiveBattlefield()
 {
     // The window may be in the middle of one of its own handlers (the right
     // button ends the fight): it is only hidden here, and kept.
@@ -129,7 +129,7 @@ BattlefieldWindow::~BattlefieldWindow()
     m_owner.keep(m_window);
 }
 
-void BattlefieldWindow::changed(const QRect &rect)
+void LiveBattlefield::changed(const QRect &rect)
 {
     if (rect.isEmpty())
         return;
@@ -139,13 +139,13 @@ void BattlefieldWindow::changed(const QRect &rect)
         m_window->repaint(rect);
 }
 
-void BattlefieldWindow::changedLater(const QRect &rect)
+void LiveBattlefield::changedLater(const QRect &rect)
 {
     if (!rect.isEmpty())
         m_window->update(rect);
 }
 
-void BattlefieldWindow::show()
+void LiveBattlefield::show()
 {
     m_window->show();
     m_window->raise();
@@ -153,7 +153,7 @@ void BattlefieldWindow::show()
     m_window->setFocus();
 }
 
-void BattlefieldWindow::setAimLinesVisible(bool visible)
+void LiveBattlefield::setAimLinesVisible(bool visible)
 {
     if (m_window->aimVisible == visible)
         return;
@@ -162,7 +162,7 @@ void BattlefieldWindow::setAimLinesVisible(bool visible)
     m_window->update(verticalLine(m_window->aimAt.x(), m_window->height()));
 }
 
-void BattlefieldWindow::moveAimLines(QPoint pos)
+void LiveBattlefield::moveAimLines(QPoint pos)
 {
     const QPoint old = m_window->aimAt;
     m_window->aimAt = pos;
@@ -183,28 +183,28 @@ BattlefieldWindows::~BattlefieldWindows()
 
 std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
 {
-    PictureFrm *window = m_spare;
+    BattlefieldWindow *window = m_spare;
     m_spare = nullptr;
     if (window && window->size() == screen.size()) {
         window->reuse(*m_fight, screen.topLeft());
     } else {
         if (window)
             window->deleteLater();
-        window = new PictureFrm(m_fight, screen);
+        window = new BattlefieldWindow(m_fight, screen);
     }
-    return std::make_unique<BattlefieldWindow>(window, *this);
+    return std::make_unique<LiveBattlefield>(window, *this);
 }
 
 void BattlefieldWindows::prepare(const QRect &screen)
 {
     if (m_spare)
         return;
-    auto *window = new PictureFrm(nullptr, screen);
+    auto *window = new BattlefieldWindow(nullptr, screen);
     window->prepare();
     m_spare = window;
 }
 
-void BattlefieldWindows::keep(PictureFrm *window)
+void BattlefieldWindows::keep(BattlefieldWindow *window)
 {
     if (m_spare && m_spare != window)
         m_spare->deleteLater();

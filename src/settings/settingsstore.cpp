@@ -1,4 +1,4 @@
-#include "shell/settingsstore.h"
+#include "settings/settingsstore.h"
 
 #include <QDateTime>
 #include <QFile>
@@ -119,7 +119,7 @@ SettingsStore::~SettingsStore()
     removeDeadLock(m_settings->fileName());
 }
 
-QString SettingsStore::ReadSetting(const QString &section, const QString &key,
+QString SettingsStore::value(const QString &section, const QString &key,
                                    const QString &defaultText) const
 {
     const QVariant value = m_settings->value(settingsKey(section, key));
@@ -131,7 +131,7 @@ QString SettingsStore::ReadSetting(const QString &section, const QString &key,
     return value.toString();
 }
 
-void SettingsStore::WriteSetting(const QString &section, const QString &key, const QString &text)
+void SettingsStore::setValue(const QString &section, const QString &key, const QString &text)
 {
     m_settings->setValue(settingsKey(section, key), text);
 }

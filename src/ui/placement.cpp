@@ -1,6 +1,6 @@
-#include "about/placement.h"
+#include "ui/placement.h"
 
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -17,7 +17,7 @@ QPoint placeNear(const QRect &mainFrame, const QSize &dialogFrame, const QSize &
     return {left, top};
 }
 
-void PlaceNearMainWindow(QWidget *dialog, const QWidget *mainWindow)
+void placeNearMainWindow(QWidget *dialog, const QWidget *mainWindow)
 {
     if (!dialog || !mainWindow)
         return;

@@ -1,7 +1,7 @@
-#include "about/helpviewer.h"
+#include "help/helpviewer.h"
 
-#include "about/helppopup.h"
-#include "about/helpwindow.h"
+#include "help/helppopup.h"
+#include "help/helpwindow.h"
 
 #include <QCursor>
 #include <QDir>

@@ -10,4 +10,4 @@ class QWidget;
 QPoint placeNear(const QRect &mainFrame, const QSize &dialogFrame, const QSize &screen);
 
 // Moves dialog next to mainWindow by the rule above.
-void PlaceNearMainWindow(QWidget *dialog, const QWidget *mainWindow);
+void placeNearMainWindow(QWidget *dialog, const QWidget *mainWindow);

@@ -12,13 +12,13 @@ class SettingsStore;
 // time it loads and keeps nothing of its own. Every close (OK, Enter, Escape,
 // the title bar) calls onClosed, which switches the Timed Fight countdown on
 // again.
-class HighScore : public QDialog
+class BestTimesDialog : public QDialog
 {
     Q_OBJECT
 
 public:
     // parent defaults to mainWindow; the window is placed beside mainWindow.
-    HighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+    BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
               QWidget *parent = nullptr);
 
     void done(int result) override;
@@ -35,5 +35,5 @@ private:
 };
 
 // Shows the Best Times window modally and returns when the player closed it.
-void ShowHighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+void showBestTimesDialog(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
                    QWidget *parent = nullptr);

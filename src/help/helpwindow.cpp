@@ -1,4 +1,4 @@
-#include "about/helpwindow.h"
+#include "help/helpwindow.h"
 
 #include "theme/icons.h"
 

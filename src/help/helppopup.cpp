@@ -1,4 +1,4 @@
-#include "about/helppopup.h"
+#include "help/helppopup.h"
 
 #include <QGuiApplication>
 #include <QKeyEvent>

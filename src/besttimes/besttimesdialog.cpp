@@ -1,11 +1,11 @@
-#include "besttimes/highscoredialog.h"
+#include "besttimes/besttimesdialog.h"
 
-#include "about/dialogframe.h"
-#include "about/placement.h"
+#include "ui/dialogframe.h"
+#include "ui/placement.h"
 #include "besttimes/besttimes.h"
 #include "besttimes/scorestransaction.h"
-#include "shell/settingsstore.h"
-#include "shell/twips.h"
+#include "settings/settingsstore.h"
+#include "ui/twips.h"
 
 #include <QFrame>
 #include <QLabel>
@@ -41,7 +41,7 @@ QPushButton *makeButton(const char *name, const QString &text, QWidget *parent, 
 
 } // namespace
 
-HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
                      QWidget *parent)
     : QDialog(parent ? parent : mainWindow,
               Qt::Dialog | Qt::MSWindowsFixedSizeDialogHint | Qt::WindowTitleHint
@@ -50,7 +50,7 @@ HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<vo
     , m_mainWindow(mainWindow)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("HighScore"), QStringLiteral("Best Times"), 4215, 2130);
+    setUpGameDialog(this, QStringLiteral("BestTimesDialog"), QStringLiteral("Best Times"), 4215, 2130);
 
     // Created in tab order: OK first, so it has the focus when the window opens.
     QPushButton *ok = makeButton("OK", QStringLiteral("OK"), this, twipsRect(2880, 1680, 1215, 375));
@@ -76,29 +76,29 @@ HighScore::HighScore(SettingsStore &store, QWidget *mainWindow, std::function<vo
     captions->adjustSize();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
-    connect(reset, &QPushButton::clicked, this, &HighScore::confirmReset);
+    connect(reset, &QPushButton::clicked, this, &BestTimesDialog::confirmReset);
 
     load();
 }
 
-void HighScore::load()
+void BestTimesDialog::load()
 {
-    PlaceNearMainWindow(this, m_mainWindow);
+    placeNearMainWindow(this, m_mainWindow);
     const ScoresTransaction reading(m_store);
     QString names;
     QString scores;
     for (int rank = 1; rank <= Ranks; ++rank) {
         const QString digit = QString::number(rank);
         names += digit + QStringLiteral(".  ")
-                 + m_store.ReadSetting(QStringLiteral("Scores"), QStringLiteral("Name") + digit) + u'\n';
-        scores += m_store.ReadSetting(QStringLiteral("Scores"), QStringLiteral("Score") + digit)
+                 + m_store.value(QStringLiteral("Scores"), QStringLiteral("Name") + digit) + u'\n';
+        scores += m_store.value(QStringLiteral("Scores"), QStringLiteral("Score") + digit)
                   + QStringLiteral(" ms\n");
     }
     m_names->setText(names);
     m_scores->setText(scores);
 }
 
-void HighScore::confirmReset()
+void BestTimesDialog::confirmReset()
 {
     QMessageBox question(QMessageBox::Question, QStringLiteral("Reset Scores"),
                          QStringLiteral("Are you sure you want to clear all high scores?"),
@@ -106,20 +106,20 @@ void HighScore::confirmReset()
     question.setDefaultButton(QMessageBox::No);
     if (question.exec() != QMessageBox::Yes)
         return;
-    ResetBestTimes(m_store);
+    resetBestTimes(m_store);
     load();
 }
 
-void HighScore::done(int result)
+void BestTimesDialog::done(int result)
 {
     QDialog::done(result);
     if (m_onClosed)
         m_onClosed();
 }
 
-void ShowHighScore(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
+void showBestTimesDialog(SettingsStore &store, QWidget *mainWindow, std::function<void()> onClosed,
                    QWidget *parent)
 {
-    HighScore window(store, mainWindow, std::move(onClosed), parent);
+    BestTimesDialog window(store, mainWindow, std::move(onClosed), parent);
     window.exec();
 }

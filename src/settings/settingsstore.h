@@ -21,9 +21,9 @@ public:
     explicit SettingsStore(const QString &iniPath);
     ~SettingsStore();
 
-    QString ReadSetting(const QString &section, const QString &key,
+    QString value(const QString &section, const QString &key,
                         const QString &defaultText = QString()) const;
-    void WriteSetting(const QString &section, const QString &key, const QString &text);
+    void setValue(const QString &section, const QString &key, const QString &text);
     bool contains(const QString &section, const QString &key) const;
 
     // Writes pending changes and takes in what another process wrote since.

@@ -1,4 +1,4 @@
-#include "besttimes/numbertext.h"
+#include "settings/numbertext.h"
 
 QString generalNumberText(double value)
 {

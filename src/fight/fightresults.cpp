@@ -1,5 +1,5 @@
 // The end of a fight: the outcome, its message, and the way back.
-#include "besttimes/numbertext.h"
+#include "settings/numbertext.h"
 #include "fight/fight.h"
 #include "fight/services.h"
 #include "platform/desktop.h"
@@ -31,7 +31,7 @@ QString resultsText(float reactionMs, const GameState &s)
 }
 } // namespace
 
-void Fight::EndFight(int button, int, int, int)
+void Fight::endFight(int button, int, int, int)
 {
     if (button != 2 || !m_battlefield)
         return;
@@ -39,7 +39,7 @@ void Fight::EndFight(int button, int, int, int)
     FightDialogs &dialogs = m_services.dialogs;
 
     if (m_state.Messages && m_state.EnemyAlive && m_state.FightLive) {
-        dialogs.information(appTitle, LoadResString(CowardiceMessage));
+        dialogs.information(appTitle, stringTableText(CowardiceMessage));
     } else if (!m_state.EnemyAlive) {
         m_services.random.reseed();
         const float r = m_services.random.next();
@@ -50,10 +50,10 @@ void Fight::EndFight(int button, int, int, int)
         const bool entered = dialogs.recordBestTime(reaction);
         if (!entered && m_state.Messages)
             dialogs.information(QStringLiteral("Results"),
-                                LoadResString(ratingMessage(reaction)) + resultsText(reaction, m_state));
+                                stringTableText(ratingMessage(reaction)) + resultsText(reaction, m_state));
     } else if (m_state.Messages) {
         m_services.random.reseed();
-        dialogs.information(appTitle, LoadResString(6 + m_services.random.oneTo(5)));
+        dialogs.information(appTitle, stringTableText(6 + m_services.random.oneTo(5)));
     }
     wrapUp();
 }
@@ -69,9 +69,9 @@ void Fight::wrapUp()
         m_contentHdc.fill(Qt::black);
         const WindowRef saved = m_battlefield->savedWindow;
         destroyBattlefield();
-        m_animTimer.setEnabled(false);
-        m_animationDieTimer.setEnabled(false);
-        ArmTimedFight();
+        m_attackTimer.setEnabled(false);
+        m_deathTimer.setEnabled(false);
+        armTimedFight();
         if (!saved.isEmpty())
             m_services.desktop.activateWindow(saved);
     } else {
@@ -79,14 +79,14 @@ void Fight::wrapUp()
         destroyBattlefield();
         if (onShowMainWindow)
             onShowMainWindow();
-        m_animTimer.setEnabled(false);
-        m_animationDieTimer.setEnabled(false);
-        m_timeOutFight.setEnabled(false);
+        m_attackTimer.setEnabled(false);
+        m_deathTimer.setEnabled(false);
+        m_timedFightTimer.setEnabled(false);
     }
 }
 
-void Fight::KeyPress(int key)
+void Fight::keyPress(int key)
 {
     if (key == Qt::Key_Escape)
-        EndFight(2, 0, 0, 0);
+        endFight(2, 0, 0, 0);
 }

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "about/helpfile.h"
+#include "help/helpfile.h"
 #include "fight/services.h"
 
 #include <QPointer>

@@ -12,11 +12,11 @@ class Fight;
 // The battlefield: a frameless window over the whole screen that shows the
 // frozen desktop with the enemy, takes the player's input during a fight and
 // passes it to the fight.
-class PictureFrm : public QWidget
+class BattlefieldWindow : public QWidget
 {
     Q_OBJECT
 public:
-    PictureFrm(Fight *fight, const QRect &screen);
+    BattlefieldWindow(Fight *fight, const QRect &screen);
 
     QImage surface; // the retained image: every drawing goes here first
     bool smooth = true;
@@ -45,11 +45,11 @@ private:
 };
 
 // The fight's view of a real battlefield window.
-class BattlefieldWindow final : public BattlefieldView
+class LiveBattlefield final : public BattlefieldView
 {
 public:
-    BattlefieldWindow(PictureFrm *window, BattlefieldWindows &owner);
-    ~BattlefieldWindow() override;
+    LiveBattlefield(BattlefieldWindow *window, BattlefieldWindows &owner);
+    ~LiveBattlefield() override;
 
     QImage &surface() override { return m_window->surface; }
     void changed(const QRect &rect) override;
@@ -62,7 +62,7 @@ public:
     QWidget *widget() override { return m_window; }
 
 private:
-    PictureFrm *m_window;
+    BattlefieldWindow *m_window;
     BattlefieldWindows &m_owner;
 };
 
@@ -80,9 +80,9 @@ public:
     // that the first fight starts as fast as the later ones.
     void prepare(const QRect &screen);
     // Takes back the hidden window of an ended fight.
-    void keep(PictureFrm *window);
+    void keep(BattlefieldWindow *window);
 
 private:
     Fight *m_fight = nullptr;
-    QPointer<PictureFrm> m_spare;
+    QPointer<BattlefieldWindow> m_spare;
 };

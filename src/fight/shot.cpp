@@ -8,12 +8,12 @@
 
 #include <cmath>
 
-void Fight::FireShot(quint64 eventTime)
+void Fight::fireShot(quint64 eventTime)
 {
     GameState &s = m_state;
     s.PlayerClicked = true;
-    if (!m_animTimer.isEnabled() && s.FightLive)
-        m_animTimer.setEnabled(true);
+    if (!m_attackTimer.isEnabled() && s.FightLive)
+        m_attackTimer.setEnabled(true);
 
     if (s.BulletsLeft <= 0 || !s.FightLive) {
         playEventSound(s.theme.UserOutOfBulletsWave);
@@ -62,8 +62,8 @@ void Fight::FireShot(quint64 eventTime)
         s.DrawStartTime = s.ShownTime;
         s.DrawStartEventTime = 0;
     }
-    m_animTimer.setEnabled(false);
-    m_animationDieTimer.setEnabled(true);
+    m_attackTimer.setEnabled(false);
+    m_deathTimer.setEnabled(true);
     s.FightLive = false;
     s.EnemyAlive = false;
     if (s.AimLines && m_battlefield)

@@ -1,4 +1,4 @@
-#include "shell/settingvalues.h"
+#include "settings/settingvalues.h"
 
 #include <cmath>
 

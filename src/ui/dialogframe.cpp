@@ -1,6 +1,6 @@
-#include "about/dialogframe.h"
+#include "ui/dialogframe.h"
 
-#include "shell/twips.h"
+#include "ui/twips.h"
 
 #include <QDialog>
 

@@ -1,4 +1,4 @@
-#include "about/helpfile.h"
+#include "help/helpfile.h"
 
 #include <QFile>
 #include <QStringList>
