@@ -14,7 +14,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QRegularExpression>
-#include <QScatterSeries>
+#include <QLineSeries>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -202,8 +202,8 @@ void HistoryTest::histogramBins_data()
     QTest::newRow("none") << QList<double>{} << 0.0 << 0.0 << QList<int>{};
     QTest::newRow("no spread: 25 ms bins") << QList<double>{200, 200, 260, 200, 200} << 25.0 << 200.0
                                            << QList<int>{4, 0, 1};
-    // 2 * 49.5 / cbrt(100) = 21.3 ms, rounded up to 50.
-    QTest::newRow("Freedman-Diaconis") << oneToHundred << 50.0 << 0.0 << QList<int>{49, 50, 1};
+    // 2 * 49.5 / cbrt(100) = 21.3 ms, rounded to 20.
+    QTest::newRow("Freedman-Diaconis") << oneToHundred << 20.0 << 0.0 << QList<int>{19, 20, 20, 20, 20, 1};
     QTest::newRow("an outlier widens the bins to at most 50")
         << QList<double>{200, 210, 220, 230, 240, 100000} << 5000.0 << 0.0 << outlier;
 }
@@ -480,8 +480,9 @@ void HistoryTest::dialogCountsAndFilters()
     QCOMPARE(shows({"5", "3", "1", "1", "60.0 %", "250.0 ms"}), QString());
     QVERIFY(charts->isVisible());
     QVERIFY(!empty->isVisible());
-    const auto *points = qobject_cast<QScatterSeries *>(
+    const auto *points = qobject_cast<QLineSeries *>(
         dialog.findChild<QChartView *>(QStringLiteral("timesChart"))->chart()->series().first());
+    QVERIFY(points);
     QCOMPARE(points->count(), 3);
 
     auto *difficulty = dialog.findChild<QComboBox *>(QStringLiteral("difficultyFilter"));

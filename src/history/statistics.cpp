@@ -1,6 +1,7 @@
 #include "history/statistics.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 #include <limits>
 #include <numeric>
@@ -11,15 +12,29 @@ constexpr int RecentFights = 10;
 constexpr int MaxBins = 50;
 constexpr double FallbackBinWidth = 25;
 
+constexpr std::array<double, 4> NiceSteps{1, 2, 5, 10};
+
 // The smallest of 1, 2, 5 times a power of ten that is at least x (x > 0).
 double niceCeil(double x)
 {
     const double power = std::pow(10.0, std::floor(std::log10(x)));
-    for (double step : {1.0, 2.0, 5.0, 10.0}) {
+    for (double step : NiceSteps) {
         if (step * power >= x)
             return step * power;
     }
     return 10 * power;
+}
+
+// The one of 1, 2, 5 times a power of ten nearest to x by ratio (x > 0).
+double niceRound(double x)
+{
+    const double power = std::pow(10.0, std::floor(std::log10(x)));
+    double nearest = power;
+    for (double step : NiceSteps) {
+        if (std::abs(std::log(step * power / x)) < std::abs(std::log(nearest / x)))
+            nearest = step * power;
+    }
+    return nearest;
 }
 
 double niceWidth(const QList<double> &sorted)
@@ -27,7 +42,7 @@ double niceWidth(const QList<double> &sorted)
     const double iqr = percentile(sorted, 0.75) - percentile(sorted, 0.25);
     if (iqr <= 0)
         return FallbackBinWidth;
-    return std::max(1.0, niceCeil(2 * iqr / std::cbrt(double(sorted.size()))));
+    return std::max(1.0, niceRound(2 * iqr / std::cbrt(double(sorted.size()))));
 }
 
 int binOf(double value, double start, double width)

@@ -51,10 +51,10 @@ struct Histogram
     QList<int> counts;
 };
 
-// Bin width by the Freedman-Diaconis rule, 2 IQR / cbrt(n), rounded up to 1, 2
-// or 5 times a power of ten milliseconds (at least 1 ms), and widened so that
-// there are at most 50 bins; 25 ms when the IQR is 0. The first edge is a
-// multiple of the width. Empty for no values.
+// Bin width by the Freedman-Diaconis rule, 2 IQR / cbrt(n), rounded to the
+// nearest of 1, 2 or 5 times a power of ten milliseconds (at least 1 ms), and
+// widened in those steps until there are at most 50 bins; 25 ms when the IQR
+// is 0. The first edge is a multiple of the width. Empty for no values.
 Histogram histogram(const QList<double> &values);
 
 struct TimeSummary

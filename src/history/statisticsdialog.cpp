@@ -18,7 +18,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
-#include <QScatterSeries>
+#include <QPainter>
 #include <QStandardPaths>
 #include <QValueAxis>
 #include <QVBoxLayout>
@@ -44,6 +44,29 @@ QChartView *makeChartView(const char *name, const QString &title, QWidget *paren
     view->setRenderHint(QPainter::Antialiasing);
     view->setMinimumSize(360, 260);
     return view;
+}
+
+// Points without a line. A scatter series makes one graphics item per point,
+// too slow for thousands of fights; a line series paints its light markers at once.
+QLineSeries *pointSeries(const QColor &color)
+{
+    constexpr int Size = 5;
+    QImage marker(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, Size, Size));
+    painter.end();
+
+    auto *series = new QLineSeries;
+    series->setName(QStringLiteral("Times"));
+    series->setPen(QPen(Qt::transparent));
+    series->setMarkerSize(Size);
+    series->setLightMarker(marker);
+    series->setPointsVisible(true);
+    return series;
 }
 
 QValueAxis *makeValueAxis(const QString &title, const QString &format)
@@ -154,11 +177,10 @@ QWidget *StatisticsDialog::createCharts()
     auto *row = new QHBoxLayout(m_charts);
     row->setContentsMargins(0, 0, 0, 0);
 
-    QChartView *times = makeChartView("timesChart", QStringLiteral("Reaction times of the won fights"), m_charts);
-    m_timePoints = new QScatterSeries;
-    m_timePoints->setMarkerSize(5);
-    m_timePoints->setPen(Qt::NoPen);
+    QChartView *times = makeChartView("timesChart", QStringLiteral("Won fights: time and running median of 10"), m_charts);
+    m_timePoints = pointSeries(times->palette().color(QPalette::Highlight));
     m_timeMedian = new QLineSeries;
+    m_timeMedian->setName(QStringLiteral("Running median"));
     m_timeAxisX = makeValueAxis(QStringLiteral("Won fight"), QStringLiteral("%d"));
     m_timeAxisY = makeValueAxis(QStringLiteral("ms"), QStringLiteral("%.0f"));
     QChart *timesChart = times->chart();
@@ -199,6 +221,7 @@ QWidget *StatisticsDialog::createButtons()
     clearButton->setObjectName(QStringLiteral("clearButton"));
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setDefault(true);
     connect(exportButton, &QPushButton::clicked, this, &StatisticsDialog::exportCsv);
     connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::confirmClear);
     connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);

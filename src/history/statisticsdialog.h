@@ -12,7 +12,6 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineSeries;
-class QScatterSeries;
 class QValueAxis;
 class QWidget;
 
@@ -68,7 +67,7 @@ private:
     QLabel *m_empty = nullptr;
     QWidget *m_charts = nullptr;
 
-    QScatterSeries *m_timePoints = nullptr;
+    QLineSeries *m_timePoints = nullptr;
     QLineSeries *m_timeMedian = nullptr;
     QValueAxis *m_timeAxisX = nullptr;
     QValueAxis *m_timeAxisY = nullptr;
