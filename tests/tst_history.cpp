@@ -21,7 +21,9 @@
 #include <QTemporaryDir>
 #include <QTest>
 #include <QTimer>
+#include <algorithm>
 #include <cmath>
+#include <thread>
 
 using Outcome = FightRecord::Outcome;
 
@@ -97,6 +99,7 @@ private slots:
 
     void storeKeepsEveryField();
     void twoCopiesWriteTheSameFile();
+    void twoCopiesWriteAtOnce();
     void damagedFileIsSetAside_data();
     void damagedFileIsSetAside();
     void unwritablePlaceLosesOnlyItsRows_data();
@@ -304,6 +307,37 @@ void HistoryTest::twoCopiesWriteTheSameFile()
     for (int i = 0; i < 40; ++i)
         QCOMPARE(records.at(i).bulletsUsed, i);
     QCOMPARE(one.records(), records);
+}
+
+void HistoryTest::twoCopiesWriteAtOnce()
+{
+    const QString path = freshPath();
+    HistoryDatabase(path).add(notWon(Outcome::Lost)); // the file exists before they race
+    const auto writer = [&path](int first, bool *allAdded) {
+        HistoryDatabase store(path);
+        *allAdded = true;
+        for (int i = first; i < first + 100; ++i) {
+            FightRecord record = notWon(Outcome::Lost);
+            record.bulletsUsed = i;
+            *allAdded = store.add(record) && *allAdded;
+        }
+    };
+    bool oneAdded = false;
+    bool otherAdded = false;
+    std::thread one(writer, 1000, &oneAdded);
+    std::thread other(writer, 2000, &otherAdded);
+    one.join();
+    other.join();
+    QVERIFY(oneAdded);
+    QVERIFY(otherAdded);
+
+    QList<int> ones;
+    QList<int> others;
+    for (const FightRecord &record : HistoryDatabase(path).records())
+        (record.bulletsUsed >= 2000 ? others : ones).append(record.bulletsUsed);
+    QCOMPARE(ones.size() + others.size(), 201);
+    QVERIFY(std::is_sorted(ones.begin(), ones.end()));
+    QVERIFY(std::is_sorted(others.begin(), others.end()));
 }
 
 void HistoryTest::damagedFileIsSetAside_data()
