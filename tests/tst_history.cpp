@@ -479,8 +479,7 @@ void HistoryTest::dialogWithoutFights()
     QCOMPARE(valueText(dialog, "fightsValue"), QStringLiteral("0"));
     QCOMPARE(valueText(dialog, "emptyLabel"), QStringLiteral("No fights yet."));
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("emptyLabel"))->isHidden());
-    QVERIFY(dialog.findChild<QChartView *>(QStringLiteral("timesChart"))->isHidden()
-            || dialog.findChild<QWidget *>(QStringLiteral("charts"))->isHidden());
+    QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("charts"))->isHidden());
     QCOMPARE(valueText(dialog, "medianValue"), QStringLiteral("–"));
 }
 
@@ -500,18 +499,16 @@ void HistoryTest::dialogCountsAndFilters()
 
     StatisticsDialog dialog(store);
     dialog.show();
-    const auto shows = [&dialog](const QStringList &expected) {
-        const QStringList names{QStringLiteral("fightsValue"), QStringLiteral("wonValue"), QStringLiteral("lostValue"),
-                                QStringLiteral("leftValue"), QStringLiteral("winRateValue"),
-                                QStringLiteral("medianValue")};
-        QStringList actual;
-        for (const QString &name : names)
-            actual << valueText(dialog, name.toLatin1().constData());
-        return actual == expected ? QString() : actual.join(u'|');
+    // Fights, won, lost, left, win rate, median.
+    const auto shown = [&dialog] {
+        QStringList values;
+        for (const char *name : {"fightsValue", "wonValue", "lostValue", "leftValue", "winRateValue", "medianValue"})
+            values << valueText(dialog, name);
+        return values;
     };
     const auto *charts = dialog.findChild<QWidget *>(QStringLiteral("charts"));
     const auto *empty = dialog.findChild<QLabel *>(QStringLiteral("emptyLabel"));
-    QCOMPARE(shows({"5", "3", "1", "1", "60.0 %", "250.0 ms"}), QString());
+    QCOMPARE(shown(), QStringList({"5", "3", "1", "1", "60.0 %", "250.0 ms"}));
     QVERIFY(charts->isVisible());
     QVERIFY(!empty->isVisible());
     const auto *points = qobject_cast<QLineSeries *>(
@@ -521,11 +518,11 @@ void HistoryTest::dialogCountsAndFilters()
 
     auto *difficulty = dialog.findChild<QComboBox *>(QStringLiteral("difficultyFilter"));
     difficulty->setCurrentIndex(difficulty->findText(QStringLiteral("Expert")));
-    QCOMPARE(shows({"3", "2", "1", "0", "66.7 %", "225.0 ms"}), QString());
+    QCOMPARE(shown(), QStringList({"3", "2", "1", "0", "66.7 %", "225.0 ms"}));
     QCOMPARE(points->count(), 2);
 
     difficulty->setCurrentIndex(difficulty->findText(QStringLiteral("Custom")));
-    QCOMPARE(shows({"0", "0", "0", "0", "–", "–"}), QString());
+    QCOMPARE(shown(), QStringList({"0", "0", "0", "0", "–", "–"}));
     QCOMPARE(empty->text(), QStringLiteral("No fights match this filter."));
     QVERIFY(empty->isVisible());
     QVERIFY(!charts->isVisible());
@@ -533,7 +530,7 @@ void HistoryTest::dialogCountsAndFilters()
     auto *period = dialog.findChild<QComboBox *>(QStringLiteral("periodFilter"));
     difficulty->setCurrentIndex(0);
     period->setCurrentIndex(period->findText(QStringLiteral("Last 30 days")));
-    QCOMPARE(shows({"4", "2", "1", "1", "50.0 %", "275.0 ms"}), QString());
+    QCOMPARE(shown(), QStringList({"4", "2", "1", "1", "50.0 %", "275.0 ms"}));
     QVERIFY(charts->isVisible());
 }
 
