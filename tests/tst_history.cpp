@@ -9,6 +9,7 @@
 #include <QChartView>
 #include <QComboBox>
 #include <QDir>
+#include <QFileDialog>
 #include <QFile>
 #include <QLabel>
 #include <QMessageBox>
@@ -72,6 +73,30 @@ void answerNextBox(QMessageBox::StandardButton button)
     });
 }
 
+// Answers the next file dialog with fileName once it shows.
+void answerNextFileDialog(const QString &fileName)
+{
+    QTimer::singleShot(0, [fileName] {
+        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
+        if (!dialog)
+            return answerNextFileDialog(fileName);
+        dialog->selectFile(fileName);
+        static_cast<QDialog *>(dialog)->accept(); // public in QDialog, checks the name in QFileDialog
+    });
+}
+
+// Closes the next message box once it shows and keeps its text in *text.
+void readNextBox(QString *text)
+{
+    QTimer::singleShot(0, [text] {
+        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
+        if (!box)
+            return readNextBox(text);
+        *text = box->text();
+        box->close();
+    });
+}
+
 QString valueText(const QDialog &dialog, const char *name)
 {
     const auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
@@ -108,6 +133,8 @@ private slots:
 
     void dialogWithoutFights();
     void dialogCountsAndFilters();
+    void dialogExportsCsv_data();
+    void dialogExportsCsv();
     void dialogClearsOnlyWhenConfirmed_data();
     void dialogClearsOnlyWhenConfirmed();
 
@@ -532,6 +559,39 @@ void HistoryTest::dialogCountsAndFilters()
     period->setCurrentIndex(period->findText(QStringLiteral("Last 30 days")));
     QCOMPARE(shown(), QStringList({"4", "2", "1", "1", "50.0 %", "275.0 ms"}));
     QVERIFY(charts->isVisible());
+}
+
+void HistoryTest::dialogExportsCsv_data()
+{
+    QTest::addColumn<QString>("fileName");
+    QTest::addColumn<bool>("written");
+    QTest::newRow("a new file") << QStringLiteral("export/fights.csv") << true;
+    QTest::newRow("a folder that is not there") << QStringLiteral("export/missing/fights.csv") << false;
+}
+
+void HistoryTest::dialogExportsCsv()
+{
+    QFETCH(QString, fileName);
+    QFETCH(bool, written);
+    QVERIFY(QDir().mkpath(m_dir.filePath(QStringLiteral("export"))));
+    const QString path = m_dir.filePath(fileName);
+    HistoryDatabase store(freshPath());
+    QVERIFY(store.add(won(213.5)));
+    QVERIFY(store.add(notWon(Outcome::Lost)));
+    StatisticsDialog dialog(store);
+
+    answerNextFileDialog(path);
+    QString boxText;
+    if (!written)
+        readNextBox(&boxText);
+    dialog.findChild<QPushButton *>(QStringLiteral("exportButton"))->click();
+
+    QFile file(path);
+    QCOMPARE(file.open(QIODevice::ReadOnly), written);
+    if (written)
+        QCOMPARE(QString::fromUtf8(file.readAll()), historyCsv(store.records()));
+    else
+        QVERIFY2(boxText.contains(QDir::toNativeSeparators(path)), qPrintable(boxText));
 }
 
 void HistoryTest::dialogClearsOnlyWhenConfirmed_data()
