@@ -117,6 +117,7 @@ bool HistoryDatabase::open()
     QSqlDatabase db = database();
     if (!db.isValid() || !QDir().mkpath(QFileInfo(m_path).absolutePath()))
         return false;
+    // A damaged file is set aside once and a fresh one tried in its place.
     for (bool fresh = false;; fresh = true) {
         const bool existed = QFileInfo::exists(m_path);
         const Health health = db.open() ? check(db) : existed ? Health::Damaged : Health::Unavailable;
