@@ -6,6 +6,7 @@
 TRIGOZA_PLAY_PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
+  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's
   libx11-dev libxext-dev
 )
 

@@ -1,0 +1,113 @@
+// Micro-benchmarks of the fight history: adding one fight to the file, reading
+// 10,000 fights and computing their statistics, and the Statistics window over
+// them (building it, and one change of the filter).
+//
+//   QT_QPA_PLATFORM=offscreen build-bench/bench/trigoza_bench_history
+
+#include "history/historydatabase.h"
+#include "history/statistics.h"
+#include "history/statisticsdialog.h"
+
+#include <QApplication>
+#include <QComboBox>
+#include <QTemporaryDir>
+#include <benchmark/benchmark.h>
+#include <memory>
+
+namespace {
+
+constexpr int ManyFights = 10000;
+
+FightRecord fight(int i)
+{
+    FightRecord record;
+    record.startedAt = QDateTime::currentDateTimeUtc().addSecs(i - ManyFights);
+    record.outcome = i % 5 == 0 ? FightRecord::Outcome::Lost
+                     : i % 7 == 0 ? FightRecord::Outcome::Cowardice
+                                  : FightRecord::Outcome::Won;
+    if (record.outcome == FightRecord::Outcome::Won) {
+        record.measuredMs = 180 + (i * 37) % 400 + 0.25;
+        record.shownMs = *record.measuredMs + 1 + i % 21;
+    }
+    record.bulletsUsed = 1 + i % 5;
+    const char *levels[] = {"Beginner", "Intermediate", "Expert", "Custom"};
+    record.difficulty = QLatin1String(levels[i % 4]);
+    record.attackIntervalMs = 60;
+    record.deathIntervalMs = 60;
+    return record;
+}
+
+// A history file of count fights in a folder of its own.
+struct HistoryFixture
+{
+    QTemporaryDir dir;
+    std::unique_ptr<HistoryDatabase> database;
+
+    explicit HistoryFixture(int count)
+        : database(std::make_unique<HistoryDatabase>(dir.filePath(QStringLiteral("history.sqlite"))))
+    {
+        for (int i = 0; i < count; ++i)
+            database->add(fight(i));
+    }
+};
+
+void BM_AddFight(benchmark::State &st)
+{
+    HistoryFixture history(0);
+    int i = 0;
+    for (auto _ : st) {
+        if (!history.database->add(fight(i++)))
+            st.SkipWithError("the fight could not be added");
+    }
+}
+BENCHMARK(BM_AddFight)->Unit(benchmark::kMicrosecond);
+
+void BM_LoadAndCompute(benchmark::State &st)
+{
+    HistoryFixture history(ManyFights);
+    for (auto _ : st) {
+        const FightStatistics statistics = computeStatistics(history.database->records());
+        benchmark::DoNotOptimize(statistics.summary);
+    }
+}
+BENCHMARK(BM_LoadAndCompute)->Unit(benchmark::kMillisecond);
+
+void BM_OpenStatisticsDialog(benchmark::State &st)
+{
+    HistoryFixture history(ManyFights);
+    for (auto _ : st) {
+        StatisticsDialog dialog(*history.database);
+        dialog.show();
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_OpenStatisticsDialog)->Unit(benchmark::kMillisecond);
+
+void BM_ChangeFilter(benchmark::State &st)
+{
+    HistoryFixture history(ManyFights);
+    StatisticsDialog dialog(*history.database);
+    dialog.show();
+    auto *difficulty = dialog.findChild<QComboBox *>(QStringLiteral("difficultyFilter"));
+    int level = 0;
+    for (auto _ : st) {
+        level = (level + 1) % difficulty->count();
+        difficulty->setCurrentIndex(level);
+        QApplication::processEvents();
+    }
+}
+BENCHMARK(BM_ChangeFilter)->Unit(benchmark::kMillisecond);
+
+} // namespace
+
+int main(int argc, char **argv)
+{
+    qputenv("QT_QPA_PLATFORM", "offscreen");
+    QApplication app(argc, argv);
+    benchmark::Initialize(&argc, argv);
+    if (benchmark::ReportUnrecognizedArguments(argc, argv))
+        return 1;
+    benchmark::RunSpecifiedBenchmarks();
+    benchmark::Shutdown();
+    return 0;
+}

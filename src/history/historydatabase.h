@@ -1,0 +1,64 @@
+#pragma once
+
+#include "history/fightrecord.h"
+
+#include <QList>
+#include <QString>
+
+class QIODevice;
+class QSqlDatabase;
+
+// Every fight played on this machine, in a SQLite file of its own. Several
+// copies of the game may write to the same file at once: it runs in WAL mode,
+// waits at most BusyTimeoutMs for another writer, and each fight is one
+// transaction.
+//
+// Faults lose nothing and stop nothing. A file that cannot be opened or is
+// damaged (not a database, failing its quick check, or written by a newer
+// version) is renamed aside with the date and time in its name, a new file is
+// started and notice() says so. A place that cannot be written (a read-only
+// folder, a full disk) costs only the fights that could not be added; every
+// add tries again.
+class HistoryDatabase
+{
+public:
+    static constexpr int BusyTimeoutMs = 2000;
+
+    // Opens or creates the file at path, and its folder.
+    explicit HistoryDatabase(const QString &path);
+    ~HistoryDatabase();
+    HistoryDatabase(const HistoryDatabase &) = delete;
+    HistoryDatabase &operator=(const HistoryDatabase &) = delete;
+
+    // The player's data folder + "/Trigoza/history.sqlite".
+    static QString defaultPath();
+
+    QString path() const;
+    // Whether the file is open and current; add() tries again when it is not.
+    bool isOpen() const;
+    // What the player should hear of once (a file set aside), or empty.
+    QString notice() const;
+
+    bool add(const FightRecord &record);
+    // Oldest first; empty when the file cannot be read.
+    QList<FightRecord> records() const;
+    bool clear();
+    // Writes historyCsv() of all fights; false when they cannot be read or written.
+    bool exportCsv(QIODevice &out) const;
+
+private:
+    enum class Health { Good, Damaged, Unavailable };
+
+    QSqlDatabase database() const;
+    bool open();
+    Health check(QSqlDatabase &db) const;
+    bool setAside();
+    bool insert(const FightRecord &record);
+    bool readRecords(QList<FightRecord> &records) const;
+
+    QString m_path;
+    QString m_connection;
+    QString m_notice;
+    bool m_open = false;
+    bool m_addFailed = false;
+};

@@ -1,0 +1,373 @@
+#include "history/statisticsdialog.h"
+
+#include "history/historydatabase.h"
+
+#include <QBarCategoryAxis>
+#include <QBarSeries>
+#include <QBarSet>
+#include <QChart>
+#include <QChartView>
+#include <QComboBox>
+#include <QDialogButtonBox>
+#include <QDir>
+#include <QFileDialog>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QLabel>
+#include <QLineSeries>
+#include <QMessageBox>
+#include <QPushButton>
+#include <QSaveFile>
+#include <QPainter>
+#include <QStandardPaths>
+#include <QValueAxis>
+#include <QVBoxLayout>
+#include <algorithm>
+
+namespace {
+
+const QString NoValue = QStringLiteral("–");
+
+QString msText(double value)
+{
+    return QLocale().toString(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+QChartView *makeChartView(const char *name, const QString &title, QWidget *parent)
+{
+    auto *chart = new QChart;
+    chart->setTitle(title);
+    chart->legend()->hide();
+    chart->setMargins(QMargins(4, 4, 4, 4));
+    auto *view = new QChartView(chart, parent);
+    view->setObjectName(QLatin1String(name));
+    view->setRenderHint(QPainter::Antialiasing);
+    view->setMinimumSize(360, 260);
+    return view;
+}
+
+// Points without a line. A scatter series makes one graphics item per point,
+// too slow for thousands of fights; a line series paints its light markers at once.
+QLineSeries *pointSeries(const QColor &color)
+{
+    constexpr int Size = 5;
+    QImage marker(Size, Size, QImage::Format_ARGB32_Premultiplied);
+    marker.fill(Qt::transparent);
+    QPainter painter(&marker);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setPen(Qt::NoPen);
+    painter.setBrush(color);
+    painter.drawEllipse(QRectF(0, 0, Size, Size));
+    painter.end();
+
+    auto *series = new QLineSeries;
+    series->setName(QStringLiteral("Times"));
+    series->setPen(QPen(Qt::transparent));
+    series->setMarkerSize(Size);
+    series->setLightMarker(marker);
+    series->setPointsVisible(true);
+    return series;
+}
+
+QValueAxis *makeValueAxis(const QString &title, const QString &format)
+{
+    auto *axis = new QValueAxis;
+    axis->setTitleText(title);
+    axis->setLabelFormat(format);
+    return axis;
+}
+
+} // namespace
+
+StatisticsDialog::StatisticsDialog(HistoryDatabase &database, QWidget *parent)
+    : QDialog(parent)
+    , m_database(database)
+{
+    setObjectName(QStringLiteral("StatisticsDialog"));
+    setWindowTitle(QStringLiteral("Statistics"));
+
+    m_empty = new QLabel(this);
+    m_empty->setObjectName(QStringLiteral("emptyLabel"));
+    m_empty->setAlignment(Qt::AlignCenter);
+
+    auto *layout = new QVBoxLayout(this);
+    layout->addWidget(createFilters());
+    layout->addWidget(createSummary());
+    layout->addWidget(m_empty, 1);
+    layout->addWidget(createCharts(), 1);
+    layout->addWidget(createButtons());
+    resize(900, 680);
+
+    reload();
+}
+
+QWidget *StatisticsDialog::createFilters()
+{
+    auto *filters = new QWidget(this);
+    auto *row = new QHBoxLayout(filters);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    m_difficulty = new QComboBox(filters);
+    m_difficulty->setObjectName(QStringLiteral("difficultyFilter"));
+    m_difficulty->addItem(QStringLiteral("All"), QString());
+    for (const char *level : {"Beginner", "Intermediate", "Expert", "Custom"})
+        m_difficulty->addItem(QLatin1String(level), QLatin1String(level));
+
+    m_period = new QComboBox(filters);
+    m_period->setObjectName(QStringLiteral("periodFilter"));
+    m_period->addItem(QStringLiteral("All"), int(HistoryFilter::Period::All));
+    m_period->addItem(QStringLiteral("Last 30 days"), int(HistoryFilter::Period::Last30Days));
+    m_period->addItem(QStringLiteral("Last 100 fights"), int(HistoryFilter::Period::Last100Fights));
+
+    auto *difficultyCaption = new QLabel(QStringLiteral("&Difficulty:"), filters);
+    difficultyCaption->setBuddy(m_difficulty);
+    auto *periodCaption = new QLabel(QStringLiteral("&Period:"), filters);
+    periodCaption->setBuddy(m_period);
+    row->addWidget(difficultyCaption);
+    row->addWidget(m_difficulty);
+    row->addSpacing(16);
+    row->addWidget(periodCaption);
+    row->addWidget(m_period);
+    row->addStretch();
+
+    connect(m_difficulty, &QComboBox::currentIndexChanged, this, &StatisticsDialog::refresh);
+    connect(m_period, &QComboBox::currentIndexChanged, this, &StatisticsDialog::refresh);
+    return filters;
+}
+
+QLabel *StatisticsDialog::addValue(QGridLayout *grid, const QString &caption, const char *name)
+{
+    const int index = grid->count() / 2;
+    const int row = index % 6;
+    const int column = index / 6 * 2;
+    auto *value = new QLabel(grid->parentWidget());
+    value->setObjectName(QLatin1String(name));
+    value->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    grid->addWidget(new QLabel(caption, grid->parentWidget()), row, column);
+    grid->addWidget(value, row, column + 1);
+    return value;
+}
+
+QWidget *StatisticsDialog::createSummary()
+{
+    auto *summary = new QWidget(this);
+    auto *grid = new QGridLayout(summary);
+    grid->setContentsMargins(0, 0, 0, 0);
+    grid->setHorizontalSpacing(12);
+    m_fights = addValue(grid, QStringLiteral("Fights:"), "fightsValue");
+    m_won = addValue(grid, QStringLiteral("Won:"), "wonValue");
+    m_lost = addValue(grid, QStringLiteral("Lost:"), "lostValue");
+    m_left = addValue(grid, QStringLiteral("Left:"), "leftValue");
+    m_winRate = addValue(grid, QStringLiteral("Win rate:"), "winRateValue");
+    m_recentMedian = addValue(grid, QStringLiteral("Median of the last 10:"), "recentMedianValue");
+    m_best = addValue(grid, QStringLiteral("Best:"), "bestValue");
+    m_median = addValue(grid, QStringLiteral("Median:"), "medianValue");
+    m_mean = addValue(grid, QStringLiteral("Mean:"), "meanValue");
+    m_p10 = addValue(grid, QStringLiteral("10th percentile:"), "p10Value");
+    m_p90 = addValue(grid, QStringLiteral("90th percentile:"), "p90Value");
+    m_deviation = addValue(grid, QStringLiteral("Standard deviation:"), "deviationValue");
+    grid->setColumnStretch(4, 1);
+    return summary;
+}
+
+QWidget *StatisticsDialog::createCharts()
+{
+    m_charts = new QWidget(this);
+    m_charts->setObjectName(QStringLiteral("charts"));
+    auto *row = new QHBoxLayout(m_charts);
+    row->setContentsMargins(0, 0, 0, 0);
+
+    QChartView *times = makeChartView("timesChart", QStringLiteral("Won fights: time and running median of 10"), m_charts);
+    m_timePoints = pointSeries(times->palette().color(QPalette::Highlight));
+    m_timeMedian = new QLineSeries;
+    m_timeMedian->setName(QStringLiteral("Running median"));
+    m_timeAxisX = makeValueAxis(QStringLiteral("Won fight"), QStringLiteral("%d"));
+    m_timeAxisY = makeValueAxis(QStringLiteral("ms"), QStringLiteral("%.0f"));
+    QChart *timesChart = times->chart();
+    timesChart->addSeries(m_timePoints);
+    timesChart->addSeries(m_timeMedian);
+    timesChart->addAxis(m_timeAxisX, Qt::AlignBottom);
+    timesChart->addAxis(m_timeAxisY, Qt::AlignLeft);
+    for (QAbstractSeries *series : timesChart->series()) {
+        series->attachAxis(m_timeAxisX);
+        series->attachAxis(m_timeAxisY);
+    }
+
+    QChartView *bins = makeChartView("histogramChart", QStringLiteral("Distribution"), m_charts);
+    m_bins = new QBarSet(QStringLiteral("Fights"));
+    auto *barSeries = new QBarSeries;
+    barSeries->setBarWidth(1.0);
+    barSeries->append(m_bins);
+    m_binAxis = new QBarCategoryAxis;
+    m_countAxis = makeValueAxis(QStringLiteral("Fights"), QStringLiteral("%d"));
+    QChart *binsChart = bins->chart();
+    binsChart->addSeries(barSeries);
+    binsChart->addAxis(m_binAxis, Qt::AlignBottom);
+    binsChart->addAxis(m_countAxis, Qt::AlignLeft);
+    barSeries->attachAxis(m_binAxis);
+    barSeries->attachAxis(m_countAxis);
+
+    row->addWidget(times);
+    row->addWidget(bins);
+    return m_charts;
+}
+
+QWidget *StatisticsDialog::createButtons()
+{
+    auto *buttons = new QDialogButtonBox(this);
+    QPushButton *exportButton = buttons->addButton(QStringLiteral("&Export CSV..."), QDialogButtonBox::ActionRole);
+    exportButton->setObjectName(QStringLiteral("exportButton"));
+    QPushButton *clearButton = buttons->addButton(QStringLiteral("C&lear History..."), QDialogButtonBox::ActionRole);
+    clearButton->setObjectName(QStringLiteral("clearButton"));
+    QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
+    closeButton->setObjectName(QStringLiteral("closeButton"));
+    closeButton->setDefault(true);
+    connect(exportButton, &QPushButton::clicked, this, &StatisticsDialog::exportCsv);
+    connect(clearButton, &QPushButton::clicked, this, &StatisticsDialog::confirmClear);
+    connect(buttons, &QDialogButtonBox::rejected, this, &QDialog::reject);
+    return buttons;
+}
+
+void StatisticsDialog::reload()
+{
+    m_records = m_database.records();
+    refresh();
+}
+
+HistoryFilter StatisticsDialog::currentFilter() const
+{
+    HistoryFilter filter;
+    filter.difficulty = m_difficulty->currentData().toString();
+    filter.period = HistoryFilter::Period(m_period->currentData().toInt());
+    return filter;
+}
+
+void StatisticsDialog::refresh()
+{
+    const QList<FightRecord> shown = filterRecords(m_records, currentFilter(), QDateTime::currentDateTimeUtc());
+    const FightStatistics statistics = computeStatistics(shown);
+    showCounts(statistics.counts);
+    showSummary(statistics.summary);
+
+    const bool hasTimes = !statistics.times.isEmpty();
+    if (shown.isEmpty())
+        m_empty->setText(m_records.isEmpty() ? QStringLiteral("No fights yet.")
+                                             : QStringLiteral("No fights match this filter."));
+    else if (!hasTimes)
+        m_empty->setText(QStringLiteral("No won fights to chart."));
+    m_empty->setVisible(!hasTimes);
+    m_charts->setVisible(hasTimes);
+    if (hasTimes) {
+        showTimesChart(statistics);
+        showHistogram(statistics.histogram);
+    }
+}
+
+void StatisticsDialog::showCounts(const OutcomeCounts &counts)
+{
+    m_fights->setText(QString::number(counts.fights));
+    m_won->setText(QString::number(counts.won));
+    m_lost->setText(QString::number(counts.lost));
+    m_left->setText(QString::number(counts.cowardice));
+    m_winRate->setText(counts.fights ? QLocale().toString(100 * counts.winRate, 'f', 1) + QStringLiteral(" %")
+                                     : NoValue);
+}
+
+void StatisticsDialog::showSummary(const std::optional<TimeSummary> &summary)
+{
+    const auto show = [&summary](QLabel *label, double TimeSummary::*field) {
+        label->setText(summary ? msText((*summary).*field) : NoValue);
+    };
+    show(m_best, &TimeSummary::best);
+    show(m_median, &TimeSummary::median);
+    show(m_mean, &TimeSummary::mean);
+    show(m_p10, &TimeSummary::p10);
+    show(m_p90, &TimeSummary::p90);
+    m_deviation->setText(summary && summary->standardDeviation ? msText(*summary->standardDeviation) : NoValue);
+    if (!summary) {
+        m_recentMedian->setText(NoValue);
+        return;
+    }
+    const double change = summary->recentMedian - summary->median;
+    m_recentMedian->setText(QStringLiteral("%1 (%2%3 against all)")
+                                .arg(msText(summary->recentMedian), change > 0 ? QStringLiteral("+") : QString(),
+                                     msText(change)));
+}
+
+void StatisticsDialog::showTimesChart(const FightStatistics &statistics)
+{
+    QList<QPointF> points;
+    QList<QPointF> medians;
+    points.reserve(statistics.times.size());
+    medians.reserve(statistics.times.size());
+    for (qsizetype i = 0; i < statistics.times.size(); ++i) {
+        points.append(QPointF(double(i + 1), statistics.times.at(i)));
+        medians.append(QPointF(double(i + 1), statistics.runningMedian.at(i)));
+    }
+    m_timePoints->replace(points);
+    m_timeMedian->replace(medians);
+    const auto [low, high] = std::minmax_element(statistics.times.begin(), statistics.times.end());
+    const double margin = std::max(1.0, (*high - *low) * 0.05);
+    m_timeAxisX->setRange(1, std::max<double>(2, double(statistics.times.size())));
+    m_timeAxisY->setRange(std::max(0.0, *low - margin), *high + margin);
+    m_timeAxisX->applyNiceNumbers();
+    m_timeAxisY->applyNiceNumbers();
+}
+
+void StatisticsDialog::showHistogram(const Histogram &histogram)
+{
+    QStringList edges;
+    QList<qreal> counts;
+    for (qsizetype i = 0; i < histogram.counts.size(); ++i) {
+        edges.append(QString::number(histogram.start + double(i) * histogram.binWidth));
+        counts.append(histogram.counts.at(i));
+    }
+    m_bins->remove(0, m_bins->count());
+    m_bins->append(counts);
+    m_binAxis->clear();
+    m_binAxis->append(edges);
+    m_binAxis->setTitleText(QStringLiteral("ms, from the left edge of each %1 ms bin").arg(histogram.binWidth));
+    const int most = *std::max_element(histogram.counts.begin(), histogram.counts.end());
+    m_countAxis->setRange(0, most);
+    m_countAxis->applyNiceNumbers();
+}
+
+void StatisticsDialog::exportCsv()
+{
+    const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
+                              + QStringLiteral("/trigoza-history.csv");
+    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), suggested,
+                                                          QStringLiteral("CSV files (*.csv);;All files (*)"));
+    if (fileName.isEmpty())
+        return;
+    QSaveFile file(fileName);
+    QString error;
+    if (!file.open(QIODevice::WriteOnly))
+        error = file.errorString();
+    else if (!m_database.exportCsv(file))
+        error = file.error() != QFileDevice::NoError ? file.errorString()
+                                                     : QStringLiteral("The fight history could not be read.");
+    else if (!file.commit())
+        error = file.errorString();
+    if (error.isEmpty())
+        return;
+    file.cancelWriting();
+    QMessageBox::warning(this, QStringLiteral("Export CSV"),
+                         QStringLiteral("The history could not be exported to %1.\n\n%2")
+                             .arg(QDir::toNativeSeparators(fileName), error));
+}
+
+void StatisticsDialog::confirmClear()
+{
+    QMessageBox question(QMessageBox::Question, QStringLiteral("Clear History"),
+                         QStringLiteral("Delete all %1 recorded fights? This cannot be undone.")
+                             .arg(m_records.size()),
+                         QMessageBox::Yes | QMessageBox::No, this);
+    question.setDefaultButton(QMessageBox::No);
+    if (question.exec() != QMessageBox::Yes)
+        return;
+    if (!m_database.clear())
+        QMessageBox::warning(this, QStringLiteral("Clear History"),
+                             QStringLiteral("The fight history could not be cleared."));
+    reload();
+}

@@ -1,0 +1,77 @@
+#pragma once
+
+#include "history/statistics.h"
+
+#include <QDialog>
+
+class HistoryDatabase;
+class QBarCategoryAxis;
+class QBarSet;
+class QChartView;
+class QComboBox;
+class QGridLayout;
+class QLabel;
+class QLineSeries;
+class QValueAxis;
+class QWidget;
+
+// The Statistics window: the outcome counts and the won fights' times of the
+// history, filtered by difficulty and period, with a chart of the times over
+// the fights and their histogram; it exports the history as CSV and clears it.
+// It reads the history when it opens and after a clear, and computes the
+// figures once per change of the filter.
+class StatisticsDialog : public QDialog
+{
+    Q_OBJECT
+
+public:
+    StatisticsDialog(HistoryDatabase &database, QWidget *parent = nullptr);
+
+public slots:
+    // Reads the history again and shows it.
+    void reload();
+
+private:
+    QWidget *createFilters();
+    QWidget *createSummary();
+    QWidget *createCharts();
+    QWidget *createButtons();
+    QLabel *addValue(QGridLayout *grid, const QString &caption, const char *name);
+
+    HistoryFilter currentFilter() const;
+    void refresh();
+    void showCounts(const OutcomeCounts &counts);
+    void showSummary(const std::optional<TimeSummary> &summary);
+    void showTimesChart(const FightStatistics &statistics);
+    void showHistogram(const Histogram &histogram);
+    void exportCsv();
+    void confirmClear();
+
+    HistoryDatabase &m_database;
+    QList<FightRecord> m_records;
+
+    QComboBox *m_difficulty = nullptr;
+    QComboBox *m_period = nullptr;
+    QLabel *m_fights = nullptr;
+    QLabel *m_won = nullptr;
+    QLabel *m_lost = nullptr;
+    QLabel *m_left = nullptr;
+    QLabel *m_winRate = nullptr;
+    QLabel *m_best = nullptr;
+    QLabel *m_median = nullptr;
+    QLabel *m_mean = nullptr;
+    QLabel *m_p10 = nullptr;
+    QLabel *m_p90 = nullptr;
+    QLabel *m_deviation = nullptr;
+    QLabel *m_recentMedian = nullptr;
+    QLabel *m_empty = nullptr;
+    QWidget *m_charts = nullptr;
+
+    QLineSeries *m_timePoints = nullptr;
+    QLineSeries *m_timeMedian = nullptr;
+    QValueAxis *m_timeAxisX = nullptr;
+    QValueAxis *m_timeAxisY = nullptr;
+    QBarSet *m_bins = nullptr;
+    QBarCategoryAxis *m_binAxis = nullptr;
+    QValueAxis *m_countAxis = nullptr;
+};
