@@ -28,7 +28,7 @@ void BM_AttackTick(benchmark::State &st, QSize screen, double ratio)
 {
     auto f = standOff(screen, ratio);
     for (auto _ : st) {
-        f->state.AttackFrame = 1; // draws frame 2: neither the shot nor the end
+        f->state().attackFrame = 1; // draws frame 2: neither the shot nor the end
         f->fight.attackTick();
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
@@ -40,7 +40,7 @@ void BM_DieTick(benchmark::State &st)
 {
     auto f = standOff(FullHd);
     for (auto _ : st) {
-        f->state.DieFrame = 1; // draws frame 2: no sound, not the last frame
+        f->state().dieFrame = 1; // draws frame 2: no sound, not the last frame
         f->fight.dieTick();
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
@@ -52,12 +52,12 @@ BENCHMARK(BM_DieTick);
 void BM_Shot(benchmark::State &st, bool hit)
 {
     auto f = standOff(FullHd);
-    f->state.UnlimitedArmor = true;
+    f->options.unlimitedArmor = true;
     const QPoint aim = hit ? f->target() : f->offTarget();
     for (auto _ : st) {
         f->desktop.cursor = aim;
-        f->state.FightLive = true;
-        f->state.EnemyAlive = true;
+        f->state().fightLive = true;
+        f->state().enemyAlive = true;
         f->fight.fireShot(1000);
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
@@ -119,7 +119,7 @@ void BM_LoadTheme(benchmark::State &st)
     }
     for (auto _ : st) {
         ThemeLoad load = loadTheme(store, appDir);
-        benchmark::DoNotOptimize(load.theme.AttackSprites.constBits());
+        benchmark::DoNotOptimize(load.theme.attackStrip.constBits());
     }
 }
 BENCHMARK(BM_LoadTheme)->Unit(benchmark::kMicrosecond);

@@ -11,8 +11,8 @@
 
 namespace {
 
-constexpr int FrameWidth = 40;
-constexpr int FrameHeight = 70;
+constexpr int frameWidth = 40;
+constexpr int frameHeight = 70;
 const QRect DefaultHitBox(QPoint(3, 13), QPoint(22, 68));
 
 QString appDir()
@@ -32,12 +32,12 @@ bool isWhite(QRgb c) { return (c & 0xffffff) == 0xffffff; }
 // Why a frame breaks the strip layout, or empty when it is sound.
 QString frameFault(const QImage &strip, int k, bool needsHitBox)
 {
-    const int left = k * (FrameWidth + 1);
+    const int left = k * (frameWidth + 1);
     int covered = 0;
-    for (int y = 0; y < FrameHeight; ++y) {
-        for (int x = 0; x < FrameWidth; ++x) {
+    for (int y = 0; y < frameHeight; ++y) {
+        for (int x = 0; x < frameWidth; ++x) {
             const QRgb image = strip.pixel(left + x, y);
-            const QRgb mask = strip.pixel(left + x, FrameHeight + 1 + y);
+            const QRgb mask = strip.pixel(left + x, frameHeight + 1 + y);
             const QString at = QStringLiteral("frame %1 (%2,%3): ").arg(k + 1).arg(x).arg(y);
             if (!isBlack(mask) && !isWhite(mask))
                 return at + "mask neither black nor white";
@@ -53,7 +53,7 @@ QString frameFault(const QImage &strip, int k, bool needsHitBox)
 
 QImage frameImage(const QImage &strip, int k)
 {
-    return strip.copy(k * (FrameWidth + 1), 0, FrameWidth, 2 * FrameHeight + 1);
+    return strip.copy(k * (frameWidth + 1), 0, frameWidth, 2 * frameHeight + 1);
 }
 
 struct WaveInfo
@@ -135,13 +135,13 @@ void TestAssets::strips()
     const QByteArray bytes = readAppFile(name);
     QVERIFY2(bytes.startsWith("BM") && bytes.size() > 30 && bytes.at(28) == 24, "not a 24-bit Windows bitmap");
     QImage strip = QImage::fromData(bytes, "BMP").convertToFormat(QImage::Format_RGB32);
-    QCOMPARE(strip.size(), QSize(frames * (FrameWidth + 1) + 1, 2 * FrameHeight + 1));
+    QCOMPARE(strip.size(), QSize(frames * (frameWidth + 1) + 1, 2 * frameHeight + 1));
 
     for (int x = 0; x < strip.width(); ++x) {
-        const bool separator = x % (FrameWidth + 1) == FrameWidth || x == strip.width() - 1;
+        const bool separator = x % (frameWidth + 1) == frameWidth || x == strip.width() - 1;
         for (int y = 0; y < strip.height(); ++y) {
-            if (separator || y == FrameHeight)
-                QVERIFY2(y < FrameHeight ? isBlack(strip.pixel(x, y)) : isWhite(strip.pixel(x, y)),
+            if (separator || y == frameHeight)
+                QVERIFY2(y < frameHeight ? isBlack(strip.pixel(x, y)) : isWhite(strip.pixel(x, y)),
                          qPrintable(QStringLiteral("separator pixel (%1,%2)").arg(x).arg(y)));
         }
     }

@@ -9,12 +9,13 @@ namespace {
 
 struct WindowFixture : FightWorld<BattlefieldWindows>
 {
-    WindowFixture()
+    explicit WindowFixture(bool blood = false)
     {
         battlefields.setFight(&fight);
+        options.blood = blood;
         fightNowAt(200, 100);
     }
-    BattlefieldWindow *window() { return qobject_cast<BattlefieldWindow *>(fight.battlefield()->widget()); }
+    BattlefieldWindow *window() { return battlefields.current(); }
     QImage shown() { return window()->grab().toImage().convertToFormat(QImage::Format_RGB32); }
 };
 
@@ -46,7 +47,7 @@ void TestBattlefield::coversTheScreenWithTheFrozenDesktop()
     const QImage shown = f.shown();
     QCOMPARE(shown.pixel(5, 5), f.desktop.screen.pixel(5, 5));
     QCOMPARE(shown.pixel(799, 599), f.desktop.screen.pixel(799, 599));
-    QCOMPARE(shown.copy(200, 100, 40, 70), f.window()->surface.copy(200, 100, 40, 70));
+    QCOMPARE(shown.copy(200, 100, 40, 70), f.window()->picture().copy(200, 100, 40, 70));
     QVERIFY(shown.copy(200, 100, 40, 70) != f.desktop.screen.copy(200, 100, 40, 70));
 }
 
@@ -64,8 +65,7 @@ void TestBattlefield::gunsightCursor()
 
 void TestBattlefield::showsWhatTheFightDraws()
 {
-    WindowFixture f;
-    f.state.Blood = true;
+    WindowFixture f(true);
     f.fight.mouseMove(QPoint(1, 1));
     f.desktop.cursor = QPoint(600, 500);
     f.fight.fireShot();
@@ -76,7 +76,7 @@ void TestBattlefield::showsWhatTheFightDraws()
         f.fight.attackTick();
     shown = f.shown();
     for (QPoint p : {QPoint(0, 0), QPoint(700, 20), QPoint(210, 130)})
-        QCOMPARE(shown.pixel(p), f.window()->surface.pixel(p));
+        QCOMPARE(shown.pixel(p), f.window()->picture().pixel(p));
     QCOMPARE(shown.pixel(0, 599), f.desktop.screen.pixel(0, 599) & 0xffff0000u);
 }
 
@@ -85,15 +85,15 @@ void TestBattlefield::mouseDrivesTheFight()
     WindowFixture f;
     BattlefieldWindow *w = f.window();
     QTest::mouseMove(w, QPoint(400, 300)); // a notice at the load position
-    QVERIFY(f.state.AwaitingFirstMove);
+    QVERIFY(f.state().awaitingFirstMove);
     QTest::mouseMove(w, QPoint(401, 300));
-    QVERIFY(!f.state.AwaitingFirstMove);
+    QVERIFY(!f.state().awaitingFirstMove);
     QVERIFY(f.fight.attackTimer().isEnabled());
-    QVERIFY(f.state.DrawStartEventTime != 0); // the event's own timestamp
+    QVERIFY(f.state().drawStartEventTime != 0); // the event's own timestamp
     f.desktop.cursor = f.target();
     QTest::mouseClick(w, Qt::LeftButton, {}, f.target());
-    QVERIFY(!f.state.EnemyAlive);
-    QVERIFY(f.state.HitEventTime >= f.state.DrawStartEventTime);
+    QVERIFY(!f.state().enemyAlive);
+    QVERIFY(f.state().hitEventTime >= f.state().drawStartEventTime);
 }
 
 void TestBattlefield::doubleClickFiresOnce()
@@ -109,7 +109,7 @@ void TestBattlefield::doubleClickFiresOnce()
     QMouseEvent dbl(QEvent::MouseButtonDblClick, at, w->mapToGlobal(at), Qt::LeftButton, Qt::LeftButton, {});
     QCoreApplication::sendEvent(w, &dbl);
     QTest::mouseRelease(w, Qt::LeftButton, {}, at);
-    QCOMPARE(f.state.BulletsLeft, int16_t(4)); // the second click of the pair fires no shot
+    QCOMPARE(f.state().bulletsLeft, int16_t(4)); // the second click of the pair fires no shot
 }
 
 void TestBattlefield::rightButtonAndEscapeEndTheFight()
@@ -119,26 +119,26 @@ void TestBattlefield::rightButtonAndEscapeEndTheFight()
         QPointer<BattlefieldWindow> w = f.window();
         if (escape) {
             QTest::keyClick(w, Qt::Key_Space);
-            QVERIFY(f.fight.battlefield());
+            QVERIFY(f.fight.isOn());
             QTest::keyClick(w, Qt::Key_Escape);
         } else {
             QTest::mouseClick(w, Qt::RightButton, {}, QPoint(50, 50));
         }
-        QVERIFY(!f.fight.battlefield());
+        QVERIFY(!f.fight.isOn());
         QCOMPARE(f.dialogs.boxes.size(), 1);
         QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("This is cowardice."));
         QVERIFY(w && !w->isVisible()); // hidden at once, kept for the next fight
         f.fightNowAt(300, 200);
         QCOMPARE(f.window(), w.data());
         QVERIFY(w->isVisible());
-        QCOMPARE(f.shown().copy(300, 200, 40, 70), w->surface.copy(300, 200, 40, 70));
+        QCOMPARE(f.shown().copy(300, 200, 40, 70), w->picture().copy(300, 200, 40, 70));
     }
 }
 
 void TestBattlefield::fastModeRepaintsAtOnce()
 {
     WindowFixture f;
-    f.window()->smooth = false;
+    f.window()->setSmooth(false);
     int paints = 0;
     struct Counter : QObject
     {
@@ -164,10 +164,10 @@ void TestBattlefield::nextFightWithClearScreen()
     // The window of an ended fight serves the next one, also when that one
     // has no desktop picture to take over.
     WindowFixture f;
-    f.fight.endFight(2);
-    f.state.ClearScreen = true;
+    f.fight.leave();
+    f.options.clearScreen = true;
     f.fightNowAt(300, 200);
-    const QImage &surface = f.window()->surface;
+    const QImage &surface = f.window()->picture();
     QCOMPARE(surface.size(), QSize(800, 600));
     const QRgb plain = surface.pixel(5, 5);
     QCOMPARE(surface.pixel(799, 599), plain);

@@ -40,6 +40,7 @@ private slots:
     void cowardice_data();
     void cowardice();
     void outOfBullets();
+    void unlimitedArmorNeverRunsDry();
     void clickAfterTheEnemyFired();
     void hitBox_data();
     void hitBox();
@@ -71,28 +72,27 @@ void TestDuel::wonFight()
     QFETCH(bool, unlimited);
     QFETCH(QString, bulletsLine);
     FightFixture f;
-    f.state.UnlimitedArmor = unlimited;
-    f.state.BulletsLeft = 1;
+    f.options.unlimitedArmor = unlimited;
     f.fightNowAt(100, 100);
     f.fight.mouseMove(QPoint(401, 300), 10000);
     attackTicks(f, 2);
     for (int i = 0; i < misses; ++i)
         f.clickAt(f.offTarget(), 10100);
     f.clickAt(f.target(), 10523);
-    QVERIFY(!f.state.EnemyAlive && !f.state.FightLive);
+    QVERIFY(!f.state().enemyAlive && !f.state().fightLive);
     QVERIFY(!f.fight.attackTimer().isEnabled());
     QVERIFY(f.fight.deathTimer().isEnabled());
 
     f.random.queue = {0.5f}; // the random addition: 20 * 0.5 + 1 = 11 ms
     int mainWindowShown = 0;
     f.fight.onShowMainWindow = [&] { ++mainWindowShown; };
-    f.fight.endFight(2);
+    f.fight.leave();
     QCOMPARE(f.dialogs.offeredTimes, QList<float>{534.0f});
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Results"));
     QCOMPARE(f.dialogs.boxes[0].text, Fast + "\r\nTime: 534 milliseconds\r\n" + bulletsLine);
     QCOMPARE(mainWindowShown, 1);
-    QVERIFY(!f.fight.battlefield());
+    QVERIFY(!f.fight.isOn());
     QVERIFY(!f.fight.deathTimer().isEnabled());
     QVERIFY(!f.fight.timedFightTimer().isEnabled());
 }
@@ -121,7 +121,7 @@ void TestDuel::rating()
     QFETCH(bool, messages);
     QFETCH(QString, box);
     FightFixture f;
-    f.state.Messages = messages;
+    f.options.messages = messages;
     f.dialogs.entersTable = entersTable;
     f.fightNowAt(100, 100);
     f.clock.now = 2000;
@@ -129,7 +129,7 @@ void TestDuel::rating()
     f.clock.now = 2000 + measured;
     f.clickAt(f.target());
     f.random.queue = {0.0f};
-    f.fight.endFight(2);
+    f.fight.leave();
     QCOMPARE(f.dialogs.offeredTimes.size(), 1); // offered to the table whatever the messages
     QCOMPARE(f.dialogs.boxes.size(), box.isEmpty() ? 0 : 1);
     if (!box.isEmpty())
@@ -139,7 +139,7 @@ void TestDuel::rating()
 void TestDuel::lostFight()
 {
     FightFixture f;
-    f.state.Blood = false;
+    f.options.blood = false;
     f.fightNowAt(50, 60);
     f.fight.mouseMove(QPoint(10, 10));
     attackTicks(f, 4);
@@ -147,16 +147,16 @@ void TestDuel::lostFight()
     f.fight.attackTick(); // restored and drawn, presented once
     QCOMPARE(f.view()->presented.size(), presented + 1);
     QCOMPARE(f.view()->presented.last(), QRect(50, 60, 40, 70));
-    QVERIFY(f.state.FightLive);
+    QVERIFY(f.state().fightLive);
     f.fight.attackTick(); // frame 6: the enemy fires
-    QVERIFY(!f.state.FightLive && f.state.EnemyAlive);
+    QVERIFY(!f.state().fightLive && f.state().enemyAlive);
     QVERIFY(f.fight.attackTimer().isEnabled());
     f.fight.attackTick(); // frame 7: the player is dead
     QVERIFY(!f.fight.attackTimer().isEnabled());
-    QCOMPARE(f.state.AttackFrame, int16_t(7));
+    QCOMPARE(f.state().attackFrame, int16_t(7));
     QCOMPARE(f.soundNames(), (QStringList{"enmy_apr.wav", "enmy_sht.wav", "user_die.wav"}));
     f.random.queue = {0.99f}; // k = 5: message 11
-    f.fight.endFight(2);
+    f.fight.leave();
     QCOMPARE(f.dialogs.boxes.size(), 1);
     QCOMPARE(f.dialogs.boxes[0].title, QStringLiteral("Trigoza"));
     QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("Try again."));
@@ -166,31 +166,21 @@ void TestDuel::lostFight()
 void TestDuel::cowardice_data()
 {
     QTest::addColumn<bool>("messages");
-    QTest::addColumn<bool>("escape");
-    QTest::newRow("right button") << true << false;
-    QTest::newRow("escape") << true << true;
-    QTest::newRow("messages off") << false << false;
+    QTest::newRow("messages on") << true;
+    QTest::newRow("messages off") << false;
 }
 
 void TestDuel::cowardice()
 {
     QFETCH(bool, messages);
-    QFETCH(bool, escape);
     FightFixture f;
-    f.state.Messages = messages;
+    f.options.messages = messages;
     f.fightNowAt(50, 60);
     f.fight.mouseMove(QPoint(10, 10));
     attackTicks(f, 2);
-    f.fight.endFight(1); // the left button's press ends nothing
-    QVERIFY(f.fight.battlefield());
-    if (escape) {
-        f.fight.keyPress(Qt::Key_A);
-        QVERIFY(f.fight.battlefield());
-        f.fight.keyPress(Qt::Key_Escape);
-    } else {
-        f.fight.endFight(2, 0, 500, 400);
-    }
-    QVERIFY(!f.fight.battlefield());
+    f.fight.leave(); // the right button or Escape
+
+    QVERIFY(!f.fight.isOn());
     QCOMPARE(f.dialogs.boxes.size(), messages ? 1 : 0);
     if (messages)
         QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("This is cowardice."));
@@ -205,14 +195,34 @@ void TestDuel::outOfBullets()
     f.fight.mouseMove(QPoint(1, 1));
     for (int i = 0; i < 5; ++i)
         f.clickAt(f.offTarget());
-    QCOMPARE(f.state.BulletsLeft, int16_t(0));
+    QCOMPARE(f.state().bulletsLeft, int16_t(0));
     const int moves = f.desktop.cursorMoves.size();
     f.sound.played.clear();
     f.clickAt(f.target()); // refused: no hole, no recoil, no hit
     QCOMPARE(f.soundNames(), QStringList{"user_blt.wav"});
     QCOMPARE(f.desktop.cursorMoves.size(), moves);
-    QVERIFY(f.state.EnemyAlive);
-    QCOMPARE(f.state.BulletsLeft, int16_t(0));
+    QVERIFY(f.state().enemyAlive);
+    QCOMPARE(f.state().bulletsLeft, int16_t(0));
+}
+
+// Switched on after a fight that emptied the gun, the next fight still shoots.
+void TestDuel::unlimitedArmorNeverRunsDry()
+{
+    FightFixture f;
+    f.fightNowAt(100, 100);
+    for (int i = 0; i < 5; ++i)
+        f.clickAt(f.offTarget());
+    QCOMPARE(f.state().bulletsLeft, int16_t(0));
+    f.fight.leave();
+
+    f.options.unlimitedArmor = true;
+    f.fightNowAt(100, 100);
+    f.sound.played.clear();
+    for (int i = 0; i < 8; ++i)
+        f.clickAt(f.offTarget());
+    QVERIFY(!f.soundNames().contains("user_blt.wav"));
+    f.clickAt(f.target());
+    QVERIFY(!f.state().enemyAlive);
 }
 
 void TestDuel::clickAfterTheEnemyFired()
@@ -223,11 +233,11 @@ void TestDuel::clickAfterTheEnemyFired()
     attackTicks(f, 6);
     f.sound.played.clear();
     f.clickAt(f.target());
-    QVERIFY(f.state.EnemyAlive);
+    QVERIFY(f.state().enemyAlive);
     QCOMPARE(f.soundNames(), QStringList{"user_blt.wav"});
     f.fight.attackTick();
     f.random.queue = {0.0f};
-    f.fight.endFight(2);
+    f.fight.leave();
     QCOMPARE(f.dialogs.boxes[0].text, QStringLiteral("You are one pathetic loser."));
 }
 
@@ -253,8 +263,8 @@ void TestDuel::hitBox()
     f.fightNowAt(200, 150);
     f.fight.mouseMove(QPoint(1, 1));
     f.clickAt(QPoint(200, 150) + offset);
-    QCOMPARE(!f.state.EnemyAlive, hit);
-    QCOMPARE(f.state.BulletsLeft, int16_t(hit ? 5 : 4));
+    QCOMPARE(!f.state().enemyAlive, hit);
+    QCOMPARE(f.state().bulletsLeft, int16_t(hit ? 5 : 4));
 }
 
 void TestDuel::shotHoleAndRecoil()
@@ -290,12 +300,12 @@ void TestDuel::hitBeforeAnyMoveCountsFromTheShow()
     f.fight.fightNow();
     f.clock.now = 1250;
     f.clickAt(QPoint(110, 140), 99999);
-    QVERIFY(!f.state.EnemyAlive);
+    QVERIFY(!f.state().enemyAlive);
     // The recoil's move fires the trigger afterwards; the clock stays stopped.
     f.clock.now = 1300;
     f.fight.mouseMove(f.desktop.cursor, 100050);
     f.random.queue = {0.0f};
-    f.fight.endFight(2);
+    f.fight.leave();
     QCOMPARE(f.dialogs.offeredTimes, QList<float>{251.0f});
 }
 
@@ -313,7 +323,7 @@ void TestDuel::deathAnimation()
     QCOMPARE(f.soundNames(), (QStringList{"enmy_die.wav", "user_msg.wav"}));
     QVERIFY(!f.fight.deathTimer().isEnabled());
     // The last death frame stands over the clean background, not over the attack.
-    QImage expected = composite(clean, f.state.theme.DieSprites, 6, QPoint(300, 200));
+    QImage expected = composite(clean, f.theme.dieStrip, 6, QPoint(300, 200));
     const QRect frame(300, 200, 40, 70);
     QImage actual = f.view()->image.copy(frame);
     // The hole of the hitting shot lies inside the frame and was wiped by the redraw.
@@ -340,31 +350,29 @@ void TestDuel::framesKeepToTheirSchedule()
     f.fightNowAt(100, 100);
     f.clock.now = 5000;
     f.fight.mouseMove(QPoint(0, 0)); // the draw
-    GameTimer &attack = f.fight.attackTimer();
+    const GameTimer &attack = f.fight.attackTimer();
+    QCOMPARE(attack.nextDueMs(), 5000.0 + 55);
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(attack.nextDueMs(), 5000.0 + k * 55);
         QVERIFY(!f.soundNames().contains("enmy_sht.wav"));
-        f.clock.now = attack.nextDueMs() + lateMs;
-        attack.tick();
+        f.clock.now = 5000.0 + k * 55 + lateMs;
+        f.fight.attackTick();
     }
     QCOMPARE(f.soundNames().last(), QStringLiteral("enmy_sht.wav")); // fired 330 ms after the draw
-    QVERIFY(!f.state.FightLive);
+    QVERIFY(!f.state().fightLive);
 
     FightFixture g;
-    g.fight.deathTimer().setInterval(1); // as "Animation Speed" "1,1" sets it
     g.fightNowAt(100, 100);
     g.clock.now = 5000;
     g.fight.mouseMove(QPoint(0, 0));
     g.clock.now = 5100;
     g.clickAt(g.target());
-    GameTimer &death = g.fight.deathTimer();
+    QCOMPARE(g.fight.deathTimer().nextDueMs(), 5100.0 + 55);
     for (int k = 1; k <= 6; ++k) {
-        QCOMPARE(death.nextDueMs(), 5100.0 + k * 55);
-        g.clock.now = death.nextDueMs() + lateMs;
-        death.tick();
+        g.clock.now = 5100.0 + k * 55 + lateMs;
+        g.fight.dieTick();
     }
-    QCOMPARE(g.state.DieFrame, int16_t(6));
-    QVERIFY(!death.isEnabled());
+    QCOMPARE(g.state().dieFrame, int16_t(6));
+    QVERIFY(!g.fight.deathTimer().isEnabled());
 }
 
 void TestDuel::timedFightRearm()
@@ -376,17 +384,15 @@ void TestDuel::timedFightRearm()
         f.fight.timedFightTick();
         f.fight.mouseMove(QPoint(1, 1));
         int ticks = 0;
-        while (f.state.FightLive) {
+        while (f.state().fightLive) {
             f.fight.attackTick();
             ++ticks;
         }
-        QCOMPARE(ticks, fight == 1 ? 6 : 5); // the enemy fires on this tick
+        QCOMPARE(ticks, 6); // the enemy fires on this tick, in every fight alike
         f.fight.attackTick();
         QVERIFY(!f.fight.attackTimer().isEnabled());
         f.random.queue = {0.0f, 0.5f};
-        f.fight.endFight(2);
-        QCOMPARE(f.state.AttackFrame, int16_t(1));
-        QCOMPARE(f.state.BulletsLeft, int16_t(5));
+        f.fight.leave();
         QVERIFY(f.fight.timedFightTimer().isEnabled());
         QCOMPARE(f.fight.timedFightTimer().interval(), 47500);
         QCOMPARE(f.desktop.activated.size(), fight);
@@ -402,37 +408,36 @@ void TestDuel::oneFrameStripEndsAfterRearm()
     f.fight.mouseMove(QPoint(1, 1));
     f.fight.attackTick();
     QVERIFY(!f.fight.attackTimer().isEnabled()); // dead on the first tick, no enemy shot
-    QVERIFY(f.state.FightLive);
-    f.fight.endFight(2);
-    f.fight.timedFightTick(); // AttackFrame starts at 1 now
-    QVERIFY(!f.fight.attackTimer().isEnabled()); // the trigger does not start a finished attack
+    QVERIFY(f.state().fightLive);
+    f.fight.leave();
+    f.fight.timedFightTick(); // the next timed fight starts afresh, like the first
     f.clickAt(QPoint(0, 0));
     QVERIFY(f.fight.attackTimer().isEnabled());
-    f.fight.attackTick(); // frame 2 of a one-frame strip: draws nothing, and the player dies
+    f.fight.attackTick();
     QVERIFY(!f.fight.attackTimer().isEnabled());
+    QVERIFY(f.state().fightLive);
 }
 
 void TestDuel::firstRunPopupAndScramble()
 {
     FightFixture f;
-    f.state.Scramble = true;
-    f.state.AimLines = true;
-    f.state.FirstRunPending = true;
+    f.options.scramble = true;
+    f.options.aimLines = true;
+    f.fight.setFirstRun(true);
     f.fightNowAt(10, 10);
     f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 7);
-    QCOMPARE(f.help.popups, QList<int>{14});
-    QVERIFY(!f.view()->scramble.isEnabled()); // the first death shows help, no melting
-    QVERIFY(!f.state.FirstRunPending);
-    f.fight.endFight(2);
+    QCOMPARE(f.dialogs.helpPopups, QList<int>{14});
+    QVERIFY(!f.fight.scrambleTimer().isEnabled()); // the first death shows help, no melting
+    f.fight.leave();
 
     f.fightNowAt(10, 10);
     QVERIFY(f.view()->aimVisible);
     f.fight.mouseMove(QPoint(1, 1));
     attackTicks(f, 7);
-    QVERIFY(f.view()->scramble.isEnabled());
+    QVERIFY(f.fight.scrambleTimer().isEnabled());
     QVERIFY(!f.view()->aimVisible);
-    QCOMPARE(f.help.popups.size(), 1);
+    QCOMPARE(f.dialogs.helpPopups.size(), 1);
     const QImage before = f.view()->image;
     f.fight.scrambleTick();
     QVERIFY(f.view()->image != before);
@@ -442,7 +447,7 @@ void TestDuel::firstRunPopupAndScramble()
 void TestDuel::bloodKeepsOnlyRed()
 {
     FightFixture f;
-    f.state.Blood = true;
+    f.options.blood = true;
     f.fightNowAt(10, 10);
     f.fight.mouseMove(QPoint(1, 1));
     const QImage before = f.view()->image;
@@ -454,13 +459,13 @@ void TestDuel::bloodKeepsOnlyRed()
 void TestDuel::aimLines()
 {
     FightFixture f;
-    f.state.AimLines = true;
-    f.state.SmoothAnimation = false;
+    f.options.aimLines = true;
+    f.options.smoothAnimation = false;
     f.fightNowAt(10, 10);
     QVERIFY(!f.view()->aimVisible); // fast mode: never shown
-    f.fight.endFight(2);
+    f.fight.leave();
 
-    f.state.SmoothAnimation = true;
+    f.options.smoothAnimation = true;
     f.fightNowAt(10, 10);
     QVERIFY(f.view()->aimVisible);
     f.fight.mouseMove(QPoint(321, 123));

@@ -10,6 +10,7 @@ class TestFight : public QObject
     Q_OBJECT
 private slots:
     void timerRules();
+    void timerKeepsToItsSchedule();
     void placeEnemy_data();
     void placeEnemy();
     void armTimedFight_data();
@@ -54,6 +55,27 @@ void TestFight::timerRules()
     QTRY_VERIFY_WITH_TIMEOUT(ticks > 0, 1000);
 }
 
+// A timer with a clock: tick k is due k intervals after the start, however
+// late the ticks before it ran.
+void TestFight::timerKeepsToItsSchedule()
+{
+    FakeClock clock;
+    clock.now = 1000;
+    GameTimer timer(false, 55, &clock);
+    int ticks = 0;
+    timer.onTick = [&] { ++ticks; };
+    timer.setEnabled(true);
+    for (int k = 1; k <= 6; ++k) {
+        QCOMPARE(timer.nextDueMs(), 1000.0 + k * 55);
+        clock.now = timer.nextDueMs() + (k % 2 ? 4 : 50); // late by a few ms, or nearly a tick
+        timer.tick();
+    }
+    QCOMPARE(ticks, 6);
+    QCOMPARE(timer.nextDueMs(), 1000.0 + 7 * 55);
+    timer.setInterval(100); // a new interval starts the schedule anew
+    QCOMPARE(timer.nextDueMs(), clock.now + 100);
+}
+
 void TestFight::placeEnemy_data()
 {
     QTest::addColumn<QSize>("screen");
@@ -72,12 +94,12 @@ void TestFight::placeEnemy()
     QFETCH(float, r1);
     QFETCH(float, r2);
     FightFixture f;
-    f.state.ScreenWidthPx = int16_t(screen.width());
-    f.state.ScreenHeightPx = int16_t(screen.height());
+    f.desktop.size = screen;
+    f.desktop.screen = patternImage(screen);
     f.random.queue = {r1, r2};
-    f.fight.placeEnemy();
-    QTEST(QPoint(f.state.EnemyX, f.state.EnemyY), "expected");
-    QCOMPARE(f.random.reseeds, 1);
+    f.fight.fightNow();
+    QTEST(QPoint(f.state().enemyX, f.state().enemyY), "expected");
+    QCOMPARE(f.random.seeds.last(), f.state().seed); // drawn from the fight's own seed
 }
 
 void TestFight::armTimedFight_data()
@@ -94,31 +116,31 @@ void TestFight::armTimedFight()
     QFETCH(float, r);
     FightFixture f;
     f.random.queue = {r};
-    f.fight.armTimedFight();
+    f.fight.toggleTimedFight();
     QTEST(f.fight.timedFightTimer().interval(), "interval");
 }
 
 void TestFight::startFightComposesFirstFrame()
 {
     FightFixture f;
-    f.state.UnlimitedArmor = false;
+    f.options.unlimitedArmor = false;
     f.fightNowAt(123, 77);
     HeadlessBattlefield *view = f.view();
     QVERIFY(view && view->shown);
-    QCOMPARE(QPoint(f.state.EnemyX, f.state.EnemyY), QPoint(123, 77));
-    QCOMPARE(f.state.BulletsLeft, int16_t(5));
-    QVERIFY(f.state.FightLive && f.state.EnemyAlive && f.state.AwaitingFirstMove);
+    QCOMPARE(QPoint(f.state().enemyX, f.state().enemyY), QPoint(123, 77));
+    QCOMPARE(f.state().bulletsLeft, int16_t(5));
+    QVERIFY(f.state().fightLive && f.state().enemyAlive && f.state().awaitingFirstMove);
     QCOMPARE(f.fight.attackTimer().interval(), 300);
     QVERIFY(!f.fight.attackTimer().isEnabled());
-    QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
+    QCOMPARE(QPoint(f.state().loadCursorX, f.state().loadCursorY), QPoint(400, 300));
     QCOMPARE(f.soundNames(), QStringList{QStringLiteral("enmy_apr.wav")});
 
     // The save-under holds the desktop under the frame.
     const QRect frame(123, 77, 40, 70);
-    QCOMPARE(f.fight.contentHdc(), f.desktop.screen.copy(frame));
+    QCOMPARE(view->saveUnder(), f.desktop.screen.copy(frame));
 
     // Everywhere: the desktop, with frame 1 composited (mask AND, image XOR).
-    const QImage &strip = f.state.theme.AttackSprites;
+    const QImage &strip = f.theme.attackStrip;
     for (int y = 0; y < 600; y += 3) {
         for (int x = 0; x < 800; x += 3) {
             QRgb expected = f.desktop.screen.pixel(x, y);
@@ -135,14 +157,14 @@ void TestFight::startFightWithClearScreenOrNoCapture()
 {
     for (bool clearScreen : {true, false}) {
         FightFixture f;
-        f.state.ClearScreen = clearScreen;
+        f.options.clearScreen = clearScreen;
         if (!clearScreen)
             f.desktop.screen = QImage(); // capture refused
         f.fightNowAt(0, 0);
         const QRgb background = f.view()->image.pixel(700, 500);
         QCOMPARE(background, f.view()->image.pixel(10, 590));
         QCOMPARE(background, f.view()->image.pixel(333, 111)); // a plain colour fills the screen
-        QCOMPARE(f.fight.contentHdc().pixel(0, 0), background);
+        QCOMPARE(f.view()->saveUnder().pixel(0, 0), background);
     }
 }
 
@@ -164,18 +186,19 @@ void TestFight::drawTrigger()
     f.clock.now = 5000;
     f.fight.mouseMove(move, 777);
     QCOMPARE(f.fight.attackTimer().isEnabled(), fires);
-    QCOMPARE(f.state.AwaitingFirstMove, !fires);
-    QCOMPARE(f.state.NoMoveTriggerYet, !fires);
+    QCOMPARE(f.state().awaitingFirstMove, !fires);
+    QCOMPARE(f.fight.awaitsFirstMoveOfRun(), !fires);
     if (fires) {
         // AttackFrameInterval (1) replaces the difficulty delay, at the classic tick's pace.
         QCOMPARE(f.fight.attackTimer().interval(), 55);
-        QCOMPARE(f.state.DrawStartTime, 5000.0);
-        QCOMPARE(f.state.DrawStartEventTime, quint64(777));
+        QCOMPARE(f.state().drawStartTime, 5000.0);
+        QCOMPARE(f.state().drawStartEventTime, quint64(777));
     }
     // Only the first move of a fight fires it; until then any move may.
-    f.fight.attackTimer().setEnabled(false);
+    f.clock.now = 6000;
     f.fight.mouseMove(move + QPoint(5, 5), 800);
-    QCOMPARE(f.fight.attackTimer().isEnabled(), !fires);
+    QCOMPARE(f.fight.attackTimer().isEnabled(), true);
+    QCOMPARE(f.state().drawStartEventTime, quint64(fires ? 777 : 800));
 }
 
 void TestFight::clickBeforeFirstMove()
@@ -185,11 +208,11 @@ void TestFight::clickBeforeFirstMove()
     f.clickAt(QPoint(400, 300)); // a miss: the click starts the attack at the difficulty's pace
     QVERIFY(f.fight.attackTimer().isEnabled());
     QCOMPARE(f.fight.attackTimer().interval(), 300);
-    QVERIFY(f.state.PlayerClicked && f.state.NoMoveTriggerYet);
+    QVERIFY(f.state().playerClicked && f.fight.awaitsFirstMoveOfRun());
     // Even a notice at the load position now fires the trigger.
     f.fight.mouseMove(QPoint(400, 300));
     QCOMPARE(f.fight.attackTimer().interval(), 55);
-    QVERIFY(!f.state.NoMoveTriggerYet);
+    QVERIFY(!f.fight.awaitsFirstMoveOfRun());
 }
 
 // A second monitor left of and above the primary one: the battlefield covers
@@ -202,7 +225,7 @@ void TestFight::primaryScreenAwayFromTheOrigin()
     f.desktop.cursor = origin + QPoint(400, 300);
     f.fightNowAt(100, 100);
     QCOMPARE(f.battlefields.lastScreen, QRect(origin, QSize(800, 600)));
-    QCOMPARE(QPoint(f.state.LoadCursorX, f.state.LoadCursorY), QPoint(400, 300));
+    QCOMPARE(QPoint(f.state().loadCursorX, f.state().loadCursorY), QPoint(400, 300));
 
     f.fight.mouseMove(QPoint(400, 300)); // a notice where the cursor was loaded
     QVERIFY(!f.fight.attackTimer().isEnabled());
@@ -211,7 +234,7 @@ void TestFight::primaryScreenAwayFromTheOrigin()
 
     f.random.queue = {0.5f, 0.0f, 0.0f}; // recoil: right 1, up 1
     f.clickAt(origin + f.target());
-    QVERIFY(!f.state.EnemyAlive);
+    QVERIFY(!f.state().enemyAlive);
     QCOMPARE(f.view()->presented.last(), QRect(f.target() - QPoint(2, 2), QSize(5, 5))); // the hole
     QCOMPARE(f.desktop.cursorMoves.last(), origin + f.target() + QPoint(1, -1));
 }
@@ -223,20 +246,17 @@ void TestFight::timedFightToggle()
     f.fight.onShellChanged = [&] { ++changes; };
     f.random.queue = {0.0f};
     f.fight.toggleTimedFight();
-    QVERIFY(f.state.TimedFightOn);
-    QVERIFY(!f.state.FightNowEnabled);
+    QVERIFY(f.fight.isTimedFightOn());
+    QVERIFY(!f.fight.canFightNow());
     QVERIFY(f.fight.timedFightTimer().isEnabled());
     QCOMPARE(f.fight.timedFightTimer().interval(), 30000);
     QCOMPARE(f.store.value("Settings", "Timed Fight"), QStringLiteral("True"));
-    QCOMPARE(f.state.BulletsLeft, int16_t(5));
 
-    f.state.PlayerClicked = true;
     f.fight.toggleTimedFight();
-    QVERIFY(!f.state.TimedFightOn);
-    QVERIFY(f.state.FightNowEnabled);
+    QVERIFY(!f.fight.isTimedFightOn());
+    QVERIFY(f.fight.canFightNow());
     QVERIFY(!f.fight.timedFightTimer().isEnabled());
     QCOMPARE(f.fight.timedFightTimer().interval(), 0);
-    QVERIFY(!f.state.PlayerClicked);
     QCOMPARE(f.store.value("Settings", "Timed Fight"), QStringLiteral("False"));
     QCOMPARE(changes, 2);
 }
@@ -250,8 +270,8 @@ void TestFight::timedFightCountdown()
     f.fight.timedFightTick();
     QVERIFY(f.view() && f.view()->shown);
     QCOMPARE(f.fight.timedFightTimer().interval(), 0); // stopped until re-armed
-    QCOMPARE(f.view()->savedWindow.windowClass.size(), 224);
-    QCOMPARE(f.view()->savedWindow.title, QStringLiteral("notes.txt - Editor"));
+    QCOMPARE(f.state().savedWindow.windowClass.size(), 224);
+    QCOMPARE(f.state().savedWindow.title, QStringLiteral("notes.txt - Editor"));
 
     // A second tick during the fight starts no second fight.
     f.fight.timedFightTick();
@@ -261,10 +281,10 @@ void TestFight::timedFightCountdown()
 void TestFight::fightNowRefusedWhileDisabled()
 {
     FightFixture f;
-    f.state.FightNowEnabled = false;
+    f.fight.toggleTimedFight(); // Timed Fight disables Fight Now
     f.fight.fightNow();
     QCOMPARE(f.battlefields.created, 0);
-    f.state.FightNowEnabled = true;
+    f.fight.toggleTimedFight();
     f.fight.fightNow();
     f.fight.fightNow(); // no second battlefield over the first
     QCOMPARE(f.battlefields.created, 1);

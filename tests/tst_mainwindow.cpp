@@ -19,8 +19,9 @@ QIcon plainIcon(Qt::GlobalColor colour)
 
 struct WindowFixture : FightFixture
 {
-    Shell shell{state, store, fight, sound};
-    MainWindow window{state, fight, shell, help, plainIcon(Qt::blue), plainIcon(Qt::red)};
+    explicit WindowFixture(bool startedUp = true) : FightFixture(7, 6, startedUp) {}
+    Shell shell{options, theme, store, fight, sound};
+    MainWindow window{options, fight, shell, help, plainIcon(Qt::blue), plainIcon(Qt::red)};
 
     QAction *action(const char *name) { return window.findChild<QAction *>(QString::fromLatin1(name)); }
 };
@@ -47,7 +48,7 @@ private slots:
 
 void TestMainWindow::menus()
 {
-    WindowFixture f;
+    WindowFixture f(false);
     QCOMPARE(f.window.windowTitle(), QStringLiteral("Trigoza"));
     const QList<QAction *> top = f.window.menuBar()->actions();
     QCOMPARE(top.size(), 3);
@@ -59,8 +60,6 @@ void TestMainWindow::menus()
     QCOMPARE(menuItems(top[1]->menu()), (QStringList{"&Beginner|", "&Intermediate|", "&Expert|", "&Custom|"}));
     QCOMPARE(menuItems(top[2]->menu()), (QStringList{"&Help Topics|F1", "-", "&About Trigoza|"}));
     // Before start-up: Fight Now disabled, Intermediate checked.
-    f.state.FightNowEnabled = false;
-    f.window.refresh();
     QVERIFY(!f.action("fightNowAction")->isEnabled());
     QVERIFY(f.action("intermediateAction")->isChecked());
     QVERIFY(!f.action("beginnerAction")->isChecked());
@@ -72,7 +71,7 @@ void TestMainWindow::menus()
     f.action("expertAction")->trigger();
     QVERIFY(f.action("expertAction")->isChecked());
     QVERIFY(!f.action("intermediateAction")->isChecked());
-    QCOMPARE(f.state.DifficultyDelay, int16_t(1));
+    QCOMPARE(f.options.difficultyDelay, int16_t(1));
 }
 
 void TestMainWindow::timedFightShowsInTheMenuAndIcon()
@@ -120,7 +119,7 @@ void TestMainWindow::escapeMinimizesAndExitWrites()
     f.window.activateWindow();
     QTest::keyClick(&f.window, Qt::Key_Escape);
     QTRY_VERIFY(f.window.isMinimized());
-    f.state.Blood = false;
+    f.options.blood = false;
     f.window.close(); // minimized: the position is not written
     QCOMPARE(f.store.value("Settings", "Blood"), QStringLiteral("False"));
     QVERIFY(!f.store.contains("Settings", "Window_X"));

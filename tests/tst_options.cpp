@@ -1,4 +1,4 @@
-#include "fight/gamestate.h"
+#include "settings/options.h"
 #include "options/optionsdialog.h"
 #include "ui/twips.h"
 #include "support/fakes.h"
@@ -15,13 +15,11 @@
 #include <QtTest>
 #include <memory>
 
-using Level = GameState::Level;
-
-// The state fields the dialog may write, for comparing before and after.
-static auto optionFields(const GameState &s)
+// The options the dialog may write, for comparing before and after.
+static auto optionFields(const Options &o)
 {
-    return std::make_tuple(s.SoundEffects, s.Messages, s.Blood, s.ClearScreen, s.AimLines, s.SmoothAnimation,
-                           s.Scramble, s.UnlimitedArmor, s.BulletsLeft, s.CustomLevelDelay, s.DifficultyDelay);
+    return std::make_tuple(o.soundEffects, o.messages, o.blood, o.clearScreen, o.aimLines, o.smoothAnimation,
+                           o.scramble, o.unlimitedArmor, o.customDelay, o.difficultyDelay);
 }
 
 class TestOptions : public QObject
@@ -36,7 +34,6 @@ private slots:
     void loadShowsState();
     void okCopiesEveryBox();
     void fastModeGreysAimAndOkKeepsItsCheck();
-    void unlimitedArmorSetsOneBullet();
     void customDelay_data();
     void customDelay();
     void delayOutsideSliderRange_data();
@@ -67,8 +64,8 @@ private:
         return found;
     }
 
-    GameState m_state;
-    FakeSound m_sound;
+    Options m_options;
+    int m_outputs = 1;
     FakeHelp m_help;
     QWidget m_mainWindow;
     int m_closed = 0;
@@ -77,12 +74,11 @@ private:
 
 void TestOptions::init()
 {
-    m_state = GameState();
-    m_state.SmoothAnimation = true;
-    m_state.CustomLevelDelay = 1;
-    m_state.DifficultyDelay = 300;
-    m_state.BulletsLeft = 5;
-    m_sound = FakeSound();
+    m_options = Options();
+    m_options.smoothAnimation = true;
+    m_options.customDelay = 1;
+    m_options.difficultyDelay = 300;
+    m_outputs = 1;
     m_help = FakeHelp();
     m_closed = 0;
     m_dialog.reset();
@@ -90,7 +86,7 @@ void TestOptions::init()
 
 std::unique_ptr<OptionsDialog> TestOptions::open()
 {
-    return std::make_unique<OptionsDialog>(m_state, m_sound, m_help, QIcon(), &m_mainWindow,
+    return std::make_unique<OptionsDialog>(m_options, m_outputs > 0, m_help, QIcon(), &m_mainWindow,
                                             [this] { ++m_closed; });
 }
 
@@ -111,14 +107,14 @@ void TestOptions::soundBox()
 {
     QFETCH(int, outputs);
     QFETCH(bool, soundEffects);
-    m_sound.outputs = outputs;
-    m_state.SoundEffects = soundEffects;
+    m_outputs = outputs;
+    m_options.soundEffects = soundEffects;
     m_dialog = open();
     auto *box = control<QCheckBox>("soundEffects");
     QTEST(box->isChecked(), "checked");
     QTEST(box->isEnabled(), "enabled");
     m_dialog->accept();
-    QTEST(m_state.SoundEffects, "afterOk");
+    QTEST(m_options.soundEffects, "afterOk");
 }
 
 void TestOptions::loadShowsState_data()
@@ -131,8 +127,8 @@ void TestOptions::loadShowsState_data()
 void TestOptions::loadShowsState()
 {
     QFETCH(bool, on);
-    m_state.Messages = m_state.UnlimitedArmor = m_state.ClearScreen = on;
-    m_state.Blood = m_state.AimLines = m_state.Scramble = on;
+    m_options.messages = m_options.unlimitedArmor = m_options.clearScreen = on;
+    m_options.blood = m_options.aimLines = m_options.scramble = on;
     m_dialog = open();
     for (const char *name : {"messages", "unlimitedArmor", "clearScreen", "blood", "aim", "scramble"})
         QVERIFY2(control<QCheckBox>(name)->isChecked() == on, name);
@@ -147,19 +143,18 @@ void TestOptions::okCopiesEveryBox()
         control<QCheckBox>(name)->setChecked(true);
     control<QRadioButton>("fastMode")->setChecked(true);
     control<QPushButton>("okButton")->click();
-    QVERIFY(m_state.Messages && m_state.ClearScreen && m_state.Blood && m_state.AimLines && m_state.Scramble
-            && m_state.SoundEffects);
-    QVERIFY(!m_state.SmoothAnimation);
-    QVERIFY(!m_state.UnlimitedArmor);
-    QCOMPARE(m_state.BulletsLeft, 5);
+    QVERIFY(m_options.messages && m_options.clearScreen && m_options.blood && m_options.aimLines && m_options.scramble
+            && m_options.soundEffects);
+    QVERIFY(!m_options.smoothAnimation);
+    QVERIFY(!m_options.unlimitedArmor);
     QCOMPARE(m_closed, 1);
     QCOMPARE(m_dialog->result(), int(QDialog::Accepted));
 }
 
 void TestOptions::fastModeGreysAimAndOkKeepsItsCheck()
 {
-    m_state.SmoothAnimation = false;
-    m_state.AimLines = true;
+    m_options.smoothAnimation = false;
+    m_options.aimLines = true;
     m_dialog = open();
     auto *aim = control<QCheckBox>("aim");
     QVERIFY(control<QRadioButton>("fastMode")->isChecked());
@@ -173,24 +168,8 @@ void TestOptions::fastModeGreysAimAndOkKeepsItsCheck()
     QVERIFY(aim->isChecked());
 
     m_dialog->accept();
-    QVERIFY(m_state.AimLines);
-    QVERIFY(!m_state.SmoothAnimation);
-}
-
-void TestOptions::unlimitedArmorSetsOneBullet()
-{
-    m_dialog = open();
-    control<QCheckBox>("unlimitedArmor")->setChecked(true);
-    m_dialog->accept();
-    QVERIFY(m_state.UnlimitedArmor);
-    QCOMPARE(m_state.BulletsLeft, 1);
-
-    // Switching it off again leaves the count for the next fight start to set.
-    m_dialog = open();
-    control<QCheckBox>("unlimitedArmor")->setChecked(false);
-    m_dialog->accept();
-    QVERIFY(!m_state.UnlimitedArmor);
-    QCOMPARE(m_state.BulletsLeft, 1);
+    QVERIFY(m_options.aimLines);
+    QVERIFY(!m_options.smoothAnimation);
 }
 
 void TestOptions::customDelay_data()
@@ -205,12 +184,12 @@ void TestOptions::customDelay_data()
 void TestOptions::customDelay()
 {
     QFETCH(Level, checkedLevel);
-    m_state.CheckedLevel = checkedLevel;
+    m_options.level = checkedLevel;
     m_dialog = open();
     control<QSlider>("customDelay")->setValue(1500);
     m_dialog->accept();
-    QCOMPARE(m_state.CustomLevelDelay, 1500);
-    QTEST(int(m_state.DifficultyDelay), "difficultyDelay");
+    QCOMPARE(m_options.customDelay, 1500);
+    QTEST(int(m_options.difficultyDelay), "difficultyDelay");
 }
 
 void TestOptions::delayOutsideSliderRange_data()
@@ -226,14 +205,14 @@ void TestOptions::delayOutsideSliderRange_data()
 void TestOptions::delayOutsideSliderRange()
 {
     QFETCH(int, stored);
-    m_state.CustomLevelDelay = static_cast<int16_t>(stored);
-    m_state.CheckedLevel = Level::Custom;
-    m_state.DifficultyDelay = static_cast<int16_t>(stored);
+    m_options.customDelay = static_cast<int16_t>(stored);
+    m_options.level = Level::Custom;
+    m_options.difficultyDelay = static_cast<int16_t>(stored);
     m_dialog = open();
     QTEST(control<QSlider>("customDelay")->value(), "shown");
     m_dialog->accept();
-    QCOMPARE(int(m_state.CustomLevelDelay), stored); // kept: the slider was not moved
-    QCOMPARE(int(m_state.DifficultyDelay), stored);
+    QCOMPARE(int(m_options.customDelay), stored); // kept: the slider was not moved
+    QCOMPARE(int(m_options.difficultyDelay), stored);
 }
 
 void TestOptions::closingWithoutOkChangesNothing_data()
@@ -247,9 +226,9 @@ void TestOptions::closingWithoutOkChangesNothing_data()
 void TestOptions::closingWithoutOkChangesNothing()
 {
     QFETCH(QString, how);
-    m_state.CheckedLevel = Level::Custom;
-    m_state.DifficultyDelay = 1;
-    const auto before = optionFields(m_state);
+    m_options.level = Level::Custom;
+    m_options.difficultyDelay = 1;
+    const auto before = optionFields(m_options);
     m_dialog = open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -267,7 +246,7 @@ void TestOptions::closingWithoutOkChangesNothing()
         m_dialog->close();
 
     QVERIFY(!m_dialog->isVisible());
-    QVERIFY(optionFields(m_state) == before);
+    QVERIFY(optionFields(m_options) == before);
     QCOMPARE(m_closed, 1);
 }
 
@@ -311,7 +290,7 @@ void TestOptions::rightClickMenuShowsTargetsTopic()
     QFETCH(QString, name);
     QFETCH(QString, target);
     QFETCH(bool, choose);
-    m_state.SmoothAnimation = false; // greys the aim box
+    m_options.smoothAnimation = false; // greys the aim box
     m_dialog = open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
@@ -357,7 +336,7 @@ void TestOptions::questionMarkModeShowsControlsTopic()
 {
     QFETCH(QString, name);
     QFETCH(QPoint, at);
-    m_state.SmoothAnimation = false;
+    m_options.smoothAnimation = false;
     m_dialog = open();
     m_dialog->show();
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));

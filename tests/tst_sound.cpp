@@ -108,7 +108,7 @@ void TestSound::silentFiles()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QtSoundPlayer player(oneOutput);
     player.preload({path});
-    player.play(path);
+    player.playFile(path);
 
     QVERIFY(!player.effect(path));
 }
@@ -116,13 +116,15 @@ void TestSound::silentFiles()
 void TestSound::loadsOnceAndOnDemand()
 {
     QtSoundPlayer player(oneOutput);
-    player.preload({m_first});
+    std::array<QString, SoundCount> files;
+    files[std::size_t(Sound::EnemyAppears)] = m_first;
+    player.setSoundFiles(files); // loads the theme's sounds at once
     const QSoundEffect *preloaded = player.effect(m_first);
     QVERIFY(preloaded);
     QVERIFY(!player.effect(m_second));
 
-    player.play(m_first);
-    player.play(m_second);
+    player.play(Sound::EnemyAppears);
+    player.playFile(m_second);
 
     QCOMPARE(player.effect(m_first), preloaded);
     QVERIFY(player.effect(m_second));
@@ -136,12 +138,12 @@ void TestSound::newSoundStopsThePlayingOne()
     player.preload({m_first, m_second});
     QTRY_COMPARE(player.effect(m_second)->status(), QSoundEffect::Ready);
 
-    player.play(m_first);
+    player.playFile(m_first);
     QVERIFY(player.effect(m_first)->isPlaying());
-    player.play(m_second);
+    player.playFile(m_second);
     QVERIFY(!player.effect(m_first)->isPlaying());
     QVERIFY(player.effect(m_second)->isPlaying());
-    player.play(m_second); // the same sound again starts over
+    player.playFile(m_second); // the same sound again starts over
     QVERIFY(player.effect(m_second)->isPlaying());
 }
 
@@ -150,7 +152,7 @@ void TestSound::noOutputLoadsNothing()
     QTest::failOnWarning(QRegularExpression(QStringLiteral(".*")));
     QtSoundPlayer player(noOutput);
     player.preload({m_first});
-    player.play(m_first);
+    player.playFile(m_first);
     QVERIFY(!player.effect(m_first));
     QCOMPARE(player.outputCount(), 0);
 }

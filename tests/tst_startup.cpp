@@ -12,13 +12,14 @@ namespace {
 struct StartupFixture : FightFixture
 {
     QTemporaryDir programDir;
-    Shell shell{state, store, fight, sound};
+    Shell shell{options, theme, store, fight, sound};
 
-    StartupFixture()
+    StartupFixture() : FightFixture(7, 6, false)
     {
         makeStrip(7, 40, 70).save(programDir.filePath("enmy_atk.dib"), "BMP");
         makeStrip(6, 40, 70).save(programDir.filePath("enmy_die.dib"), "BMP");
-        state = GameState();
+        options = Options();
+        theme = Theme();
     }
     QString appDir() const { return programDir.path() + '/'; }
     bool start() { return shell.startUp(appDir(), programDir.path()); }
@@ -71,12 +72,12 @@ void TestStartup::firstStartWithEmptyStore()
     QCOMPARE(f.setting("Path"), f.programDir.path());
     QCOMPARE(f.setting("Animation Speed"), QStringLiteral("1,1"));
     QCOMPARE(f.setting("Intermediate"), QStringLiteral("300"));
-    QVERIFY(f.state.FirstRunPending && f.state.NoMoveTriggerYet && f.state.FightNowEnabled);
-    QCOMPARE(f.state.CheckedLevel, GameState::Level::Intermediate);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(300));
-    QCOMPARE(f.fight.attackTimer().interval(), 55); // "1,1" runs at the classic tick
-    QCOMPARE(f.fight.deathTimer().interval(), 55);
-    QCOMPARE(f.state.theme.FrameWidth, int16_t(40));
+    QVERIFY(f.fight.firstRunPending() && f.fight.awaitsFirstMoveOfRun() && f.fight.canFightNow());
+    QCOMPARE(f.options.level, Level::Intermediate);
+    QCOMPARE(f.options.difficultyDelay, int16_t(300));
+    QCOMPARE(f.options.attackInterval, int16_t(1));
+    QCOMPARE(f.options.deathInterval, int16_t(1));
+    QCOMPARE(f.theme.frameWidth, int16_t(40));
     QCOMPARE(f.store.value("Scores", "Name3"), QStringLiteral("Anonymous"));
 
     const QPointF window(0, 0);
@@ -149,17 +150,17 @@ void TestStartup::storedValues()
     StartupFixture f;
     f.stored(key, value);
     QVERIFY(f.start());
-    QVERIFY(f.fight.attackTimer().interval() > 0);
-    QVERIFY(f.fight.deathTimer().interval() > 0);
-    QVERIFY(f.state.CustomLevelDelay > 0);
+    QVERIFY(f.options.attackInterval > 0);
+    QVERIFY(f.options.deathInterval > 0);
+    QVERIFY(f.options.customDelay > 0);
     f.shell.shutDown(nullptr);
     QCOMPARE(f.setting(key), afterStart);
     if (key == "Animation Speed" && value == "20,40") {
-        QCOMPARE(f.state.AttackFrameInterval, int16_t(20));
-        QCOMPARE(f.fight.deathTimer().interval(), 55);
+        QCOMPARE(f.options.attackInterval, int16_t(20));
+        QCOMPARE(f.options.deathInterval, int16_t(40));
     }
     if (value == "expert")
-        QCOMPARE(f.state.DifficultyDelay, int16_t(0)); // no level applied until the player chooses one
+        QCOMPARE(f.options.difficultyDelay, int16_t(0)); // no level applied until the player chooses one
 }
 
 void TestStartup::timedFightFromStore()
@@ -168,8 +169,8 @@ void TestStartup::timedFightFromStore()
     f.stored("Timed Fight", "True");
     f.stored("Window_X", "777");
     QVERIFY(f.start());
-    QVERIFY(f.state.TimedFightOn);
-    QVERIFY(!f.state.FightNowEnabled);
+    QVERIFY(f.fight.isTimedFightOn());
+    QVERIFY(!f.fight.canFightNow());
     QVERIFY(f.fight.timedFightTimer().isEnabled());
     QVERIFY(f.fight.timedFightTimer().interval() >= 30000);
     f.shell.shutDown(nullptr); // minimized: the position stays as it was
@@ -179,39 +180,38 @@ void TestStartup::timedFightFromStore()
 
 void TestStartup::difficulty()
 {
-    using L = GameState::Level;
+    using L = Level;
     StartupFixture f;
     f.shell.chooseLevel(L::Beginner);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(600));
+    QCOMPARE(f.options.difficultyDelay, int16_t(600));
     QCOMPARE(f.setting("Beginner"), QStringLiteral("600"));
 
     f.stored("Expert", "250");
     f.shell.chooseLevel(L::Expert);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(250));
-    QCOMPARE(f.state.CheckedLevel, L::Expert);
+    QCOMPARE(f.options.difficultyDelay, int16_t(250));
+    QCOMPARE(f.options.level, L::Expert);
     QCOMPARE(f.setting("Expert"), QStringLiteral("250"));
 
     f.stored("Intermediate", "0");
     f.shell.chooseLevel(L::Intermediate);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(300));
+    QCOMPARE(f.options.difficultyDelay, int16_t(300));
     QCOMPARE(f.setting("Intermediate"), QStringLiteral("300"));
 
     f.stored("Beginner", "-20"); // no usable interval: the default, stored
     f.shell.chooseLevel(L::Beginner);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(600));
+    QCOMPARE(f.options.difficultyDelay, int16_t(600));
     QCOMPARE(f.setting("Beginner"), QStringLiteral("600"));
 
-    f.state.CustomLevelDelay = 1500;
+    f.options.customDelay = 1500;
     f.shell.chooseLevel(L::Custom);
-    QCOMPARE(f.state.DifficultyDelay, int16_t(1500));
-    QCOMPARE(f.state.CheckedLevel, L::Custom);
+    QCOMPARE(f.options.difficultyDelay, int16_t(1500));
+    QCOMPARE(f.options.level, L::Custom);
     QCOMPARE(f.setting("Custom"), QString());
 
     // A new level takes effect at the next fight.
-    f.state.theme.FrameWidth = 40;
-    f.state.theme.FrameHeight = 70;
-    f.fight.sizeContentHdc();
-    f.state.FightNowEnabled = true;
+    f.theme.frameWidth = 40;
+    f.theme.frameHeight = 70;
+    f.fight.enableFightNow();
     f.fight.fightNow();
     QCOMPARE(f.fight.attackTimer().interval(), 1500);
     f.shell.chooseLevel(L::Beginner);
@@ -246,10 +246,8 @@ void TestStartup::classicTickIsTheShortestPeriod()
     f.stored("Difficulty", level);
     f.stored(level, delay);
     QVERIFY(f.start());
-    QTEST(f.fight.deathTimer().interval(), "death");
-
-    f.state.FightNowEnabled = true;
     f.fight.fightNow();
+    QTEST(f.fight.deathTimer().interval(), "death");
     f.clickAt(QPoint(0, 0)); // before any move: the attack starts at the level's pace
     QTEST(f.fight.attackTimer().interval(), "beforeMove");
     f.fight.mouseMove(QPoint(1, 1)); // the recoil's move is the draw

@@ -75,17 +75,17 @@ ThemeLoad loadWith(const Settings &data, const QString &appDir)
 
 void compareThemes(const Theme &actual, const Theme &expected)
 {
-    QCOMPARE(actual.AttackSprites, expected.AttackSprites);
-    QCOMPARE(actual.DieSprites, expected.DieSprites);
-    QCOMPARE(actual.AttackFrameCount, expected.AttackFrameCount);
-    QCOMPARE(actual.DieFrameCount, expected.DieFrameCount);
-    QCOMPARE(actual.FrameWidth, expected.FrameWidth);
-    QCOMPARE(actual.FrameHeight, expected.FrameHeight);
-    QCOMPARE(actual.TargetSizeText, expected.TargetSizeText);
-    QVERIFY(actual.TargetRect == expected.TargetRect);
+    QCOMPARE(actual.attackStrip, expected.attackStrip);
+    QCOMPARE(actual.dieStrip, expected.dieStrip);
+    QCOMPARE(actual.attackFrameCount, expected.attackFrameCount);
+    QCOMPARE(actual.dieFrameCount, expected.dieFrameCount);
+    QCOMPARE(actual.frameWidth, expected.frameWidth);
+    QCOMPARE(actual.frameHeight, expected.frameHeight);
+    QCOMPARE(actual.hitBoxText, expected.hitBoxText);
+    QVERIFY(actual.hitBox == expected.hitBox);
     QCOMPARE(actual.waveNames(), expected.waveNames());
-    QCOMPARE(actual.BulletHoleImage, expected.BulletHoleImage);
-    QCOMPARE(actual.BulletHoleMask, expected.BulletHoleMask);
+    QCOMPARE(actual.holeImage, expected.holeImage);
+    QCOMPARE(actual.holeMask, expected.holeMask);
 }
 
 } // namespace
@@ -178,15 +178,15 @@ void TestTheme::defaultsWithoutDataSection()
     QVERIFY2(load.fatal.isEmpty(), qPrintable(load.fatal));
     QCOMPARE(load.warnings, QStringList());
     const Theme &theme = load.theme;
-    QCOMPARE(theme.AttackSprites, m_attack);
-    QCOMPARE(theme.DieSprites, m_die);
-    QCOMPARE(theme.AttackSprites.format(), QImage::Format_RGB32);
-    QCOMPARE(theme.AttackFrameCount, int16_t(7));
-    QCOMPARE(theme.DieFrameCount, int16_t(6));
-    QCOMPARE(theme.FrameWidth, int16_t(40));
-    QCOMPARE(theme.FrameHeight, int16_t(70));
-    QCOMPARE(theme.TargetSizeText, QStringLiteral("3,13,22,68"));
-    QVERIFY(theme.TargetRect == (TargetBox{3, 13, 22, 68}));
+    QCOMPARE(theme.attackStrip, m_attack);
+    QCOMPARE(theme.dieStrip, m_die);
+    QCOMPARE(theme.attackStrip.format(), QImage::Format_RGB32);
+    QCOMPARE(theme.attackFrameCount, int16_t(7));
+    QCOMPARE(theme.dieFrameCount, int16_t(6));
+    QCOMPARE(theme.frameWidth, int16_t(40));
+    QCOMPARE(theme.frameHeight, int16_t(70));
+    QCOMPARE(theme.hitBoxText, QStringLiteral("3,13,22,68"));
+    QVERIFY(theme.hitBox == (TargetBox{3, 13, 22, 68}));
     QCOMPARE(theme.waveNames(),
              QStringList({"enmy_apr.wav", "enmy_die.wav", "enmy_sht.wav", "user_die.wav",
                           "user_msg.wav", "user_blt.wav", "user_sht.wav"}));
@@ -198,9 +198,9 @@ void TestTheme::defaultFilesBesideProgram()
     const ThemeLoad load = loadWith({}, programDir());
     QVERIFY2(load.fatal.isEmpty(), qPrintable(load.fatal));
     QCOMPARE(load.warnings, QStringList());
-    QCOMPARE(load.theme.FrameWidth, int16_t(40));
-    QCOMPARE(load.theme.FrameHeight, int16_t(70));
-    QVERIFY(!load.theme.DieSprites.isNull());
+    QCOMPARE(load.theme.frameWidth, int16_t(40));
+    QCOMPARE(load.theme.frameHeight, int16_t(70));
+    QVERIFY(!load.theme.dieStrip.isNull());
 }
 
 void TestTheme::frameSize_data()
@@ -227,8 +227,8 @@ void TestTheme::frameSize()
     const ThemeLoad load = loadWith({{"Attack Sprites", "custom.bmp"}, {"Number of Attack Sprites", count}},
                                     m_appDirText);
     QCOMPARE(load.warnings, QStringList());
-    QTEST(int(load.theme.FrameWidth), "frameWidth");
-    QTEST(int(load.theme.FrameHeight), "frameHeight");
+    QTEST(int(load.theme.frameWidth), "frameWidth");
+    QTEST(int(load.theme.frameHeight), "frameHeight");
 }
 
 void TestTheme::targetSize_data()
@@ -269,8 +269,8 @@ void TestTheme::handTypedTargetSize()
     const SettingsStore store(iniPath);
     const ThemeLoad load = loadTheme(store, m_appDirText);
     QCOMPARE(load.warnings, QStringList());
-    QVERIFY(load.theme.TargetRect == (TargetBox{3, 13, 22, 68}));
-    QCOMPARE(load.theme.AttackFrameCount, int16_t(7));
+    QVERIFY(load.theme.hitBox == (TargetBox{3, 13, 22, 68}));
+    QCOMPARE(load.theme.attackFrameCount, int16_t(7));
 }
 
 void TestTheme::badInputFallsBackToDefault_data()
@@ -329,8 +329,8 @@ void TestTheme::attackStripTooNarrow()
     const ThemeLoad load = loadWith({{"Attack Sprites", stripName}, {"Number of Attack Sprites", count}},
                                     m_appDirText);
     QVERIFY2(load.fatal.isEmpty(), qPrintable(load.fatal));
-    QTEST(int(load.theme.AttackFrameCount), "frameCount");
-    QTEST(int(load.theme.FrameWidth), "frameWidth");
+    QTEST(int(load.theme.attackFrameCount), "frameCount");
+    QTEST(int(load.theme.frameWidth), "frameWidth");
     QCOMPARE(load.warnings.size(), blamedKeys.size());
     for (qsizetype i = 0; i < blamedKeys.size(); ++i)
         QVERIFY2(load.warnings[i].contains(u'"' + blamedKeys[i] + u'"'), qPrintable(load.warnings[i]));
@@ -371,8 +371,8 @@ void TestTheme::fatalWhenDefaultCannotServe()
 
     const ThemeLoad load = loadWith(data, appDir);
     QVERIFY2(load.fatal.contains(u'"' + appDir + namedFile + u'"'), qPrintable(load.fatal));
-    QVERIFY(load.theme.AttackFrameCount > 0);
-    QVERIFY(load.theme.DieFrameCount > 0);
+    QVERIFY(load.theme.attackFrameCount > 0);
+    QVERIFY(load.theme.dieFrameCount > 0);
 }
 
 void TestTheme::appDirSeparator_data()
@@ -449,15 +449,15 @@ void TestTheme::bulletHoles()
 {
     const Theme theme = loadWith({}, m_appDirText).theme;
     const QStringList maskRows{"WWWBW", "WBBBB", "WBBBW", "BBBBB", "WBWWB"};
-    for (const QImage &image : {theme.BulletHoleImage, theme.BulletHoleMask}) {
+    for (const QImage &image : {theme.holeImage, theme.holeMask}) {
         QCOMPARE(image.size(), QSize(5, 5));
         QCOMPARE(image.format(), QImage::Format_RGB32);
     }
     for (int y = 0; y < 5; ++y) {
         for (int x = 0; x < 5; ++x) {
             const QRgb mask = maskRows[y][x] == u'B' ? 0xFF000000 : 0xFFFFFFFF;
-            QCOMPARE(theme.BulletHoleMask.pixel(x, y), mask);
-            QCOMPARE(theme.BulletHoleImage.pixel(x, y), QRgb(0xFF000000));
+            QCOMPARE(theme.holeMask.pixel(x, y), mask);
+            QCOMPARE(theme.holeImage.pixel(x, y), QRgb(0xFF000000));
         }
     }
 }

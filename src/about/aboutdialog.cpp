@@ -14,11 +14,6 @@
 
 namespace {
 
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
-}
-
 QLabel *label(const QString &text, const char *name, QWidget *parent)
 {
     auto *result = new QLabel(text, parent);

@@ -3,7 +3,6 @@
 #include "fight/fight.h"
 #include "theme/cursors.h"
 
-#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -25,20 +24,16 @@ BattlefieldWindow::BattlefieldWindow(Fight *fight, const QRect &screen)
     setCursor(gunsightCursor());
     setWindowTitle(QStringLiteral("Trigoza"));
     setGeometry(screen);
-    surface = QImage(screen.size(), QImage::Format_RGB32);
-    surface.fill(Qt::black);
-    scrambleTimer.onTick = [this] {
-        if (m_fight)
-            m_fight->scrambleTick();
-    };
+    m_picture = QImage(screen.size(), QImage::Format_RGB32);
+    m_picture.fill(Qt::black);
 }
 
 void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
 {
     m_fight = &fight;
-    smooth = true;
-    aimVisible = false;
-    aimAt = QPoint(0, 0);
+    m_smooth = true;
+    m_aimVisible = false;
+    m_aimAt = QPoint(0, 0);
     m_leftPressed = false;
     move(origin);
 }
@@ -46,31 +41,39 @@ void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
 void BattlefieldWindow::prepare()
 {
     winId();
-    // The first painting of a full-screen window allocates its buffer, tens of
-    // milliseconds of fresh memory: done here, it is not on the first fight's path.
-    QBackingStore *store = backingStore();
-    if (!store)
+}
+
+void BattlefieldWindow::setAimLinesVisible(bool visible)
+{
+    if (m_aimVisible == visible)
         return;
-    store->resize(size());
-    const QRegion all(rect());
-    store->beginPaint(all);
-    if (QPaintDevice *device = store->paintDevice()) {
-        QPainter painter(device);
-        painter.fillRect(rect(), Qt::black);
-    }
-    store->endPaint();
+    m_aimVisible = visible;
+    update(horizontalLine(m_aimAt.y(), width()));
+    update(verticalLine(m_aimAt.x(), height()));
+}
+
+void BattlefieldWindow::moveAimLines(QPoint pos)
+{
+    const QPoint old = m_aimAt;
+    m_aimAt = pos;
+    if (!m_aimVisible)
+        return;
+    update(horizontalLine(old.y(), width()));
+    update(verticalLine(old.x(), height()));
+    update(horizontalLine(pos.y(), width()));
+    update(verticalLine(pos.x(), height()));
 }
 
 void BattlefieldWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
-    const double ratio = surface.devicePixelRatio();
+    const double ratio = m_picture.devicePixelRatio();
     for (const QRect &r : event->region()) {
-        painter.drawImage(QRectF(r), surface,
+        painter.drawImage(QRectF(r), m_picture,
                           QRectF(r.x() * ratio, r.y() * ratio, r.width() * ratio, r.height() * ratio));
-        if (aimVisible) {
-            painter.fillRect(horizontalLine(aimAt.y(), width()).intersected(r), AimLineColour);
-            painter.fillRect(verticalLine(aimAt.x(), height()).intersected(r), AimLineColour);
+        if (m_aimVisible) {
+            painter.fillRect(horizontalLine(m_aimAt.y(), width()).intersected(r), AimLineColour);
+            painter.fillRect(verticalLine(m_aimAt.x(), height()).intersected(r), AimLineColour);
         }
     }
 }
@@ -83,12 +86,10 @@ void BattlefieldWindow::mouseMoveEvent(QMouseEvent *event)
 
 void BattlefieldWindow::mousePressEvent(QMouseEvent *event)
 {
-    if (event->button() == Qt::LeftButton) {
+    if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
-    } else if (event->button() == Qt::RightButton && m_fight) {
-        const QPoint p = event->position().toPoint();
-        m_fight->endFight(2, int(event->modifiers() != Qt::NoModifier), p.x(), p.y());
-    }
+    else if (event->button() == Qt::RightButton && m_fight)
+        m_fight->leave();
 }
 
 void BattlefieldWindow::mouseDoubleClickEvent(QMouseEvent *event)
@@ -108,41 +109,36 @@ void BattlefieldWindow::mouseReleaseEvent(QMouseEvent *event)
 
 void BattlefieldWindow::keyPressEvent(QKeyEvent *event)
 {
-    if (m_fight)
-        m_fight->keyPress(event->key());
+    if (event->key() == Qt::Key_Escape && m_fight)
+        m_fight->leave();
 }
 
 LiveBattlefield::LiveBattlefield(BattlefieldWindow *window, BattlefieldWindows &owner)
-    : m_window(window), m_owner(owner)
+    : CanvasBattlefield(window->picture(), window->size()), m_window(window), m_owner(owner)
 {
 }
 
 LiveBattlefield::~LiveBattlefield()
 {
     // The window may be in the middle of one of its own handlers (the right
-    // button ends the fight): it is only hidden here, and kept.
+    // button ends the fight): it is only hidden here, and kept with its
+    // picture, whose memory the next capture reuses.
     m_window->detach();
-    m_window->scrambleTimer.setEnabled(false);
     m_window->hide();
-    // The next snapshot gets this memory back instead of fresh pages.
-    m_window->surface = QImage();
     m_owner.keep(m_window);
 }
 
-void LiveBattlefield::changed(const QRect &rect)
+void LiveBattlefield::present(const QRect &rect)
 {
-    if (rect.isEmpty())
-        return;
-    if (m_window->smooth)
+    if (m_window->isSmooth())
         m_window->update(rect);
     else
         m_window->repaint(rect);
 }
 
-void LiveBattlefield::changedLater(const QRect &rect)
+void LiveBattlefield::presentLater(const QRect &rect)
 {
-    if (!rect.isEmpty())
-        m_window->update(rect);
+    m_window->update(rect);
 }
 
 void LiveBattlefield::show()
@@ -151,29 +147,6 @@ void LiveBattlefield::show()
     m_window->raise();
     m_window->activateWindow();
     m_window->setFocus();
-}
-
-void LiveBattlefield::setAimLinesVisible(bool visible)
-{
-    if (m_window->aimVisible == visible)
-        return;
-    m_window->aimVisible = visible;
-    m_window->update(horizontalLine(m_window->aimAt.y(), m_window->width()));
-    m_window->update(verticalLine(m_window->aimAt.x(), m_window->height()));
-}
-
-void LiveBattlefield::moveAimLines(QPoint pos)
-{
-    const QPoint old = m_window->aimAt;
-    m_window->aimAt = pos;
-    if (!m_window->aimVisible)
-        return;
-    const int w = m_window->width();
-    const int h = m_window->height();
-    m_window->update(horizontalLine(old.y(), w));
-    m_window->update(verticalLine(old.x(), h));
-    m_window->update(horizontalLine(pos.y(), w));
-    m_window->update(verticalLine(pos.x(), h));
 }
 
 BattlefieldWindows::~BattlefieldWindows()
@@ -192,6 +165,7 @@ std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
             window->deleteLater();
         window = new BattlefieldWindow(m_fight, screen);
     }
+    m_current = window;
     return std::make_unique<LiveBattlefield>(window, *this);
 }
 
@@ -206,6 +180,8 @@ void BattlefieldWindows::prepare(const QRect &screen)
 
 void BattlefieldWindows::keep(BattlefieldWindow *window)
 {
+    if (m_current == window)
+        m_current = nullptr;
     if (m_spare && m_spare != window)
         m_spare->deleteLater();
     m_spare = window;

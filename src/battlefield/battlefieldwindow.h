@@ -1,7 +1,6 @@
 #pragma once
 
-#include "fight/battlefieldview.h"
-#include "fight/gametimer.h"
+#include "battlefield/canvasbattlefield.h"
 
 #include <QPointer>
 #include <QWidget>
@@ -18,17 +17,20 @@ class BattlefieldWindow : public QWidget
 public:
     BattlefieldWindow(Fight *fight, const QRect &screen);
 
-    QImage surface; // the retained image: every drawing goes here first
-    bool smooth = true;
-    bool aimVisible = false;
-    QPoint aimAt{0, 0};
-    GameTimer scrambleTimer{false, 1};
+    QImage &picture() { return m_picture; }
+    const QImage &picture() const { return m_picture; }
+    bool isSmooth() const { return m_smooth; }
+    void setSmooth(bool smooth) { m_smooth = smooth; }
+    bool aimLinesVisible() const { return m_aimVisible; }
+    QPoint aimLinesAt() const { return m_aimAt; }
+    void setAimLinesVisible(bool visible);
+    void moveAimLines(QPoint pos);
 
-    void detach() { m_fight = nullptr; }
     // Makes a window kept from an earlier fight, or prepared before the first,
     // ready for a new one at this place on the desktop.
     void reuse(Fight &fight, QPoint origin);
-    // Makes the native window and its backing store now, while nothing waits.
+    void detach() { m_fight = nullptr; }
+    // Makes the native window now, while nothing waits.
     void prepare();
 
 protected:
@@ -41,25 +43,28 @@ protected:
 
 private:
     Fight *m_fight;
+    QImage m_picture; // every drawing goes here first
+    bool m_smooth = true;
+    bool m_aimVisible = false;
+    QPoint m_aimAt{0, 0};
     bool m_leftPressed = false;
 };
 
-// The fight's view of a real battlefield window.
-class LiveBattlefield final : public BattlefieldView
+// The fight's view of a battlefield window, for one fight.
+class LiveBattlefield final : public CanvasBattlefield
 {
 public:
     LiveBattlefield(BattlefieldWindow *window, BattlefieldWindows &owner);
     ~LiveBattlefield() override;
 
-    QImage &surface() override { return m_window->surface; }
-    void changed(const QRect &rect) override;
-    void changedLater(const QRect &rect) override;
-    void setSmooth(bool smooth) override { m_window->smooth = smooth; }
+    void setSmooth(bool smooth) override { m_window->setSmooth(smooth); }
     void show() override;
-    void setAimLinesVisible(bool visible) override;
-    void moveAimLines(QPoint pos) override;
-    GameTimer &scrambleTimer() override { return m_window->scrambleTimer; }
-    QWidget *widget() override { return m_window; }
+    void setAimLinesVisible(bool visible) override { m_window->setAimLinesVisible(visible); }
+    void moveAimLines(QPoint pos) override { m_window->moveAimLines(pos); }
+
+protected:
+    void present(const QRect &rect) override;
+    void presentLater(const QRect &rect) override;
 
 private:
     BattlefieldWindow *m_window;
@@ -79,10 +84,13 @@ public:
     // Makes the window of the first fight ahead of time (after start-up), so
     // that the first fight starts as fast as the later ones.
     void prepare(const QRect &screen);
+    // The window of the fight that is on; null between fights.
+    BattlefieldWindow *current() const { return m_current; }
     // Takes back the hidden window of an ended fight.
     void keep(BattlefieldWindow *window);
 
 private:
     Fight *m_fight = nullptr;
     QPointer<BattlefieldWindow> m_spare;
+    QPointer<BattlefieldWindow> m_current;
 };

@@ -3,6 +3,7 @@
 #include "settings/numbertext.h"
 #include "besttimes/scorestransaction.h"
 #include "settings/settingsstore.h"
+#include "settings/settingvalues.h"
 
 #include <algorithm>
 #include <array>
@@ -11,7 +12,7 @@
 
 namespace {
 
-constexpr int Ranks = 5;
+constexpr int Ranks = BestTimeRanks;
 constexpr int NameLength = 25;
 constexpr double EmptyTime = 999999;
 
@@ -32,9 +33,7 @@ QString scoreKey(int rank)
 // Leading and trailing blanks are accepted.
 double storedNumber(const QString &text)
 {
-    bool ok = false;
-    const double value = text.toDouble(&ok);
-    return ok && std::isfinite(value) ? value : EmptyTime;
+    return toNumber(text).value_or(EmptyTime);
 }
 
 float storedTime(const QString &text)
@@ -46,7 +45,7 @@ float storedTime(const QString &text)
 // The fifth time as a whole number, a half going to the even neighbour.
 double timeLimit(const SettingsStore &store)
 {
-    return std::nearbyint(storedNumber(store.value(Section, scoreKey(Ranks), DefaultScore)));
+    return roundHalfEven(storedNumber(store.value(Section, scoreKey(Ranks), DefaultScore)));
 }
 
 bool qualifies(const SettingsStore &store, float time)
@@ -75,26 +74,18 @@ void writeDefaults(SettingsStore &store)
 
 void sortRanks(SettingsStore &store)
 {
-    std::array<QString, Ranks> names;
-    std::array<float, Ranks> times{};
+    struct Rank
+    {
+        QString name;
+        float time;
+    };
+    std::array<Rank, Ranks> ranks;
+    for (int r = 0; r < Ranks; ++r)
+        ranks[r] = {store.value(Section, nameKey(r + 1)), storedTime(store.value(Section, scoreKey(r + 1)))};
+    std::stable_sort(ranks.begin(), ranks.end(), [](const Rank &a, const Rank &b) { return a.time < b.time; });
     for (int r = 0; r < Ranks; ++r) {
-        names[r] = store.value(Section, nameKey(r + 1));
-        times[r] = storedTime(store.value(Section, scoreKey(r + 1)));
-    }
-    bool sorted = false;
-    while (!sorted) {
-        sorted = true;
-        for (int r = 0; r + 1 < Ranks; ++r) {
-            if (times[r] > times[r + 1]) {
-                std::swap(times[r], times[r + 1]);
-                std::swap(names[r], names[r + 1]);
-                sorted = false;
-            }
-        }
-    }
-    for (int r = 0; r < Ranks; ++r) {
-        store.setValue(Section, nameKey(r + 1), names[r]);
-        store.setValue(Section, scoreKey(r + 1), generalNumberText(times[r]));
+        store.setValue(Section, nameKey(r + 1), ranks[r].name);
+        store.setValue(Section, scoreKey(r + 1), generalNumberText(ranks[r].time));
     }
 }
 
@@ -114,6 +105,14 @@ bool enterTime(SettingsStore &store, float time, const QString &name)
 }
 
 } // namespace
+
+QList<BestTimeEntry> readBestTimes(const SettingsStore &store)
+{
+    QList<BestTimeEntry> entries;
+    for (int rank = 1; rank <= Ranks; ++rank)
+        entries.append({store.value(Section, nameKey(rank)), store.value(Section, scoreKey(rank))});
+    return entries;
+}
 
 void ensureBestTimes(SettingsStore &store)
 {

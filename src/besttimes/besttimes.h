@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QList>
 #include <QString>
 #include <functional>
 
@@ -19,6 +20,18 @@ class SettingsStore;
 // empty when the player cancels.
 using NamePrompt = std::function<QString(const QString &title, const QString &prompt,
                                          const QString &suggested)>;
+
+// One rank of the table as stored: the name and the time's text.
+struct BestTimeEntry
+{
+    QString name;
+    QString time;
+};
+constexpr int BestTimeRanks = 5;
+
+// The table as it is in the store now, rank 1 first (the caller holds a
+// ScoresTransaction when it must agree with other copies of the game).
+QList<BestTimeEntry> readBestTimes(const SettingsStore &store);
 
 // Start-up: fills in the default table when "Score1" is absent or empty.
 void ensureBestTimes(SettingsStore &store);

@@ -14,14 +14,8 @@
 
 namespace {
 
-constexpr int Ranks = 5;
 
 // A rectangle given in twips, in pixels of this screen.
-QRect twipsRect(int left, int top, int width, int height)
-{
-    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
-}
-
 QLabel *makeLabel(const char *name, QWidget *parent, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);
@@ -87,12 +81,10 @@ void BestTimesDialog::load()
     const ScoresTransaction reading(m_store);
     QString names;
     QString scores;
-    for (int rank = 1; rank <= Ranks; ++rank) {
-        const QString digit = QString::number(rank);
-        names += digit + QStringLiteral(".  ")
-                 + m_store.value(QStringLiteral("Scores"), QStringLiteral("Name") + digit) + u'\n';
-        scores += m_store.value(QStringLiteral("Scores"), QStringLiteral("Score") + digit)
-                  + QStringLiteral(" ms\n");
+    int rank = 0;
+    for (const BestTimeEntry &entry : readBestTimes(m_store)) {
+        names += QString::number(++rank) + QStringLiteral(".  ") + entry.name + u'\n';
+        scores += entry.time + QStringLiteral(" ms\n");
     }
     m_names->setText(names);
     m_scores->setText(scores);

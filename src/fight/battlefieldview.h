@@ -1,41 +1,43 @@
 #pragma once
 
-#include "platform/desktop.h"
-
-#include <QColor>
-#include <QImage>
+#include <QPoint>
+#include <QPointF>
 #include <QRect>
+#include <QVector>
 #include <memory>
 
-class GameTimer;
-class QWidget;
+class Desktop;
+class QImage;
 
-// What the fight rules need of the battlefield window: its retained image
-// (screen-sized, logical pixels), presenting changed rectangles, the aim lines
-// and the scramble timer. The real window lives in battlefield/; tests use a
-// headless one.
+// What the fight rules ask of the battlefield: the full-screen picture the
+// fight happens on, in battlefield pixels (logical). The real window lives in
+// battlefield/; tests use a headless one.
 class BattlefieldView
 {
 public:
     virtual ~BattlefieldView() = default;
 
-    virtual QImage &surface() = 0;
-    // Presents a changed rectangle: through the paint cycle in smooth mode, at
-    // once in fast mode.
-    virtual void changed(const QRect &rect) = 0;
-    // Presents a changed rectangle through the paint cycle in either mode (for
-    // effects that change much of the screen at a high rate).
-    virtual void changedLater(const QRect &rect) = 0;
+    // The background: the desktop as it is now (false when it cannot be
+    // captured), or a plain colour.
+    virtual bool showDesktop(Desktop &desktop) = 0;
+    virtual void showPlain() = 0;
+    // Where the enemy's frames go; what lies under them is kept to restore.
+    virtual void placeEnemy(const QRect &frame) = 0;
+    // Restores what lies under the enemy and draws frame k (from 1) of a strip
+    // over it: frames side by side a pixel apart, each mask a row below. A
+    // frame beyond the strip draws nothing.
+    virtual void showFrame(const QImage &strip, int frame) = 0;
+    // A bullet hole: mask ANDed, then image XORed, with its corner at corner.
+    virtual void holeAt(QPoint corner, const QImage &mask, const QImage &image) = 0;
+    // Keeps only the red of the whole picture.
+    virtual void bleed() = 0;
+    // One step of the scramble: the block at each corner slides down a little.
+    virtual void scrambleBlocks(const QVector<QPointF> &corners) = 0;
+
     virtual void setSmooth(bool smooth) = 0;
     virtual void show() = 0;
     virtual void setAimLinesVisible(bool visible) = 0;
     virtual void moveAimLines(QPoint pos) = 0;
-    virtual GameTimer &scrambleTimer() = 0;
-    // The owner of popups over the battlefield; may be null.
-    virtual QWidget *widget() = 0;
-
-    // The foreground window of a timed fight, recorded when it loaded.
-    WindowRef savedWindow;
 };
 
 class BattlefieldFactory

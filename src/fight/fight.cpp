@@ -1,15 +1,14 @@
 #include "fight/fight.h"
 
-#include "battlefield/raster.h"
 #include "fight/fighttrace.h"
 #include "fight/services.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
 #include "settings/settingsstore.h"
+#include "settings/settingvalues.h"
+#include "theme/theme.h"
 
-#include <QGuiApplication>
-#include <QPalette>
 #include <cmath>
 
 namespace {
@@ -18,100 +17,112 @@ constexpr int FirstRunHelpTopic = 14;
 // timer's tick (18.2 a second). The duel was made for this pace; a faster one
 // lets the enemy fire before any player can react.
 constexpr int ClassicTickMs = 55;
-
+constexpr int Bullets = 5;
+constexpr int ScrambleBlocksPerTick = 100;
 } // namespace
 
-Fight::Fight(GameState &state, FightServices services) : m_state(state), m_services(services)
+Fight::Fight(const Options &options, const Theme &theme, FightServices services)
+    : m_liveOptions(options), m_theme(theme), m_services(services)
 {
     m_timedFightTimer.onTick = [this] { timedFightTick(); };
     m_attackTimer.onTick = [this] { attackTick(); };
     m_deathTimer.onTick = [this] { dieTick(); };
+    m_scrambleTimer.onTick = [this] { scrambleTick(); };
     m_attackTimer.setShortestInterval(ClassicTickMs);
     m_deathTimer.setShortestInterval(ClassicTickMs);
+    m_services.random.seed(m_services.seeds.nextSeed());
 }
 
 Fight::~Fight() = default;
 
 void Fight::fightNow()
 {
-    if (!m_state.FightNowEnabled || m_battlefield)
+    if (!m_fightNowEnabled || m_battlefield)
         return;
-    m_state.AttackFrame = 0;
-    m_state.PlayerClicked = false;
     startFight();
+}
+
+// The one place where a fight's state starts afresh.
+void Fight::resetFight()
+{
+    m_options = m_liveOptions;
+    m_state = FightState();
+    m_state.fightLive = true;
+    m_state.enemyAlive = true;
+    m_state.bulletsLeft = Bullets;
 }
 
 void Fight::startFight()
 {
-    const QRect screenRect = m_services.desktop.screenGeometry();
-    const QSize screen = screenRect.size();
-    m_origin = screenRect.topLeft();
-    m_state.ScreenWidthPx = int16_t(qMin(screen.width(), 32767));
-    m_state.ScreenHeightPx = int16_t(qMin(screen.height(), 32767));
-    if (!m_state.UnlimitedArmor)
-        m_state.BulletsLeft = 5;
-    m_state.FightLive = true;
-    m_state.EnemyAlive = true;
-    m_state.DieFrame = 0;
-    m_attackTimer.setInterval(m_state.DifficultyDelay);
+    resetFight();
+    const QRect screen = m_services.desktop.screenGeometry();
+    m_origin = screen.topLeft();
+    m_state.screenWidth = int16_t(qMin(screen.width(), 32767));
+    m_state.screenHeight = int16_t(qMin(screen.height(), 32767));
+    m_state.seed = m_services.seeds.nextSeed();
+    m_services.random.seed(m_state.seed);
+    trace("seed", m_state.seed);
+    m_attackTimer.setInterval(m_options.difficultyDelay);
+    m_deathTimer.setInterval(m_options.deathInterval);
     placeEnemy();
 
-    // The desktop is captured before the battlefield exists, so that the
-    // snapshot does not show it.
-    QImage snapshot = m_state.ClearScreen ? QImage() : m_services.desktop.grabScreen();
-    createBattlefield();
-    paintBackground(std::move(snapshot));
-
-    m_contentHdc = saveRect(m_battlefield->surface(), frameRect());
-    drawSpriteFrame(m_state.theme.AttackSprites, 1);
+    m_battlefield = m_services.battlefields.create(QRect(m_origin, QSize(m_state.screenWidth, m_state.screenHeight)));
+    loadBattlefield();
+    // Captured while the battlefield is still hidden, so that the picture
+    // does not show it.
+    if (m_options.clearScreen || !m_battlefield->showDesktop(m_services.desktop))
+        m_battlefield->showPlain();
+    m_battlefield->placeEnemy(frameRect());
+    m_battlefield->showFrame(m_theme.attackStrip, 1);
 
     m_battlefield->show();
-    m_state.ShownTime = m_services.clock.nowMs();
+    m_state.shownTime = m_services.clock.nowMs();
     trace("shown");
-    m_battlefield->setSmooth(m_state.SmoothAnimation);
-    playEventSound(m_state.theme.EnemyAppearWave);
+    m_battlefield->setSmooth(m_options.smoothAnimation);
+    play(Sound::EnemyAppears);
 }
 
 void Fight::placeEnemy()
 {
-    m_services.random.reseed();
     const float r1 = m_services.random.next();
     const float r2 = m_services.random.next();
-    const int spanX = m_state.ScreenWidthPx - m_state.theme.FrameWidth;
-    const int spanY = m_state.ScreenHeightPx - m_state.theme.FrameHeight;
-    m_state.EnemyX = int16_t(std::floor(r1 * spanX));
-    m_state.EnemyY = int16_t(std::floor(r2 * spanY));
+    const int spanX = m_state.screenWidth - m_theme.frameWidth;
+    const int spanY = m_state.screenHeight - m_theme.frameHeight;
+    m_state.enemyX = int16_t(std::floor(r1 * spanX));
+    m_state.enemyY = int16_t(std::floor(r2 * spanY));
+}
+
+void Fight::loadBattlefield()
+{
+    if (m_timedFightOn) {
+        m_state.savedWindow = m_services.desktop.foregroundWindow();
+        m_state.savedWindow.windowClass.truncate(224);
+    }
+    m_state.awaitingFirstMove = true;
+    const QPoint cursor = cursorOnBattlefield();
+    m_state.loadCursorX = int16_t(cursor.x());
+    m_state.loadCursorY = int16_t(cursor.y());
+    m_battlefield->setAimLinesVisible(m_options.aimLines && m_options.smoothAnimation);
 }
 
 void Fight::armTimedFight()
 {
-    m_services.random.reseed();
     const double r = m_services.random.next();
     m_timedFightTimer.setInterval(int(std::floor(r * (65000 - 30000 + 1) + 30000)));
 }
 
 void Fight::toggleTimedFight()
 {
-    if (m_state.TimedFightOn) {
-        m_state.TimedFightOn = false;
-        m_state.FightNowEnabled = true;
+    m_timedFightOn = !m_timedFightOn;
+    m_fightNowEnabled = !m_timedFightOn;
+    if (m_timedFightOn) {
+        m_timedFightTimer.setEnabled(true);
+        armTimedFight();
+    } else {
         m_timedFightTimer.setInterval(0);
         m_timedFightTimer.setEnabled(false);
-        m_state.PlayerClicked = false;
-    } else {
-        m_timedFightTimer.setEnabled(true);
-        m_state.TimedFightOn = true;
-        m_state.FightNowEnabled = false;
-        if (!m_state.UnlimitedArmor)
-            m_state.BulletsLeft = 5;
-        m_state.FightLive = true;
-        m_state.EnemyAlive = true;
-        m_state.AttackFrame = 0;
-        m_state.DieFrame = 0;
-        armTimedFight();
     }
-    m_services.store.setValue(QStringLiteral("Settings"), QStringLiteral("Timed Fight"),
-                                  m_state.TimedFightOn ? QStringLiteral("True") : QStringLiteral("False"));
+    m_services.store.setValue(QStringLiteral("Settings"), QStringLiteral("Timed Fight"), booleanText(m_timedFightOn));
     if (onShellChanged)
         onShellChanged();
 }
@@ -126,115 +137,100 @@ void Fight::timedFightTick()
 
 void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
-    const bool moved = pos.x() != m_state.LoadCursorX || pos.y() != m_state.LoadCursorY;
-    if ((moved && m_state.AwaitingFirstMove) || (m_state.PlayerClicked && m_state.NoMoveTriggerYet)) {
-        m_state.AwaitingFirstMove = false;
+    const bool moved = pos.x() != m_state.loadCursorX || pos.y() != m_state.loadCursorY;
+    if ((moved && m_state.awaitingFirstMove) || (m_state.playerClicked && m_noMoveTriggerYet)) {
+        m_state.awaitingFirstMove = false;
         // Once the enemy is hit the clock has stopped; a later move (such as
         // the recoil of the hitting shot) does not restart it.
-        if (m_state.EnemyAlive) {
-            m_state.DrawStartTime = m_services.clock.nowMs();
-            m_state.DrawStartEventTime = eventTime;
-            m_state.DrawTriggered = true;
+        if (m_state.enemyAlive) {
+            m_state.drawStartTime = m_services.clock.nowMs();
+            m_state.drawStartEventTime = eventTime;
+            m_state.drawTriggered = true;
             trace("trigger", double(eventTime));
         }
-        if (m_state.AttackFrame < m_state.theme.AttackFrameCount && m_state.FightLive) {
+        if (m_state.attackFrame < m_theme.attackFrameCount && m_state.fightLive) {
             m_attackTimer.setEnabled(true);
-            m_attackTimer.setInterval(m_state.AttackFrameInterval);
+            m_attackTimer.setInterval(m_options.attackInterval);
         }
-        m_state.NoMoveTriggerYet = false;
+        m_noMoveTriggerYet = false;
     }
-    if (m_battlefield && m_state.AimLines && m_state.EnemyAlive && m_state.SmoothAnimation)
+    if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
         m_battlefield->moveAimLines(pos);
-}
-
-void Fight::drawSpriteFrame(const QImage &strip, int frame)
-{
-    if (m_battlefield)
-        m_battlefield->changed(composeFrame(strip, frame));
-}
-
-QRect Fight::composeFrame(const QImage &strip, int frame)
-{
-    if (frame < 1)
-        return {};
-    const int w = m_state.theme.FrameWidth;
-    const int h = m_state.theme.FrameHeight;
-    const int x = (frame - 1) * (w + 1);
-    const QPoint at(m_state.EnemyX, m_state.EnemyY);
-    QImage &surface = m_battlefield->surface();
-    const QRect masked = blit(surface, at, strip, QRect(x, h + 1, w, h), RasterOp::And);
-    const QRect drawn = blit(surface, at, strip, QRect(x, 0, w, h), RasterOp::Xor);
-    return masked.united(drawn);
-}
-
-void Fight::redrawFrame(const QImage &strip, int frame)
-{
-    if (!m_battlefield)
-        return;
-    // Restored and drawn first, presented once: fast mode never shows the
-    // bare background between two frames.
-    const QRect restored = restoreRect(m_battlefield->surface(), frameRect(), m_contentHdc);
-    m_battlefield->changed(restored.united(composeFrame(strip, frame)));
 }
 
 void Fight::attackTick()
 {
-    ++m_state.AttackFrame;
-    trace("attack", m_state.AttackFrame);
-    redrawFrame(m_state.theme.AttackSprites, m_state.AttackFrame);
-    const int fires = m_state.theme.AttackFrameCount - 1;
-    if (m_state.AttackFrame == fires) {
-        trace("fires", m_state.AttackFrame);
-        playEventSound(m_state.theme.EnemyShootWave);
-        m_state.FightLive = false;
+    ++m_state.attackFrame;
+    trace("attack", m_state.attackFrame);
+    if (m_battlefield)
+        m_battlefield->showFrame(m_theme.attackStrip, m_state.attackFrame);
+    if (m_state.attackFrame == m_theme.attackFrameCount - 1) {
+        trace("fires", m_state.attackFrame);
+        play(Sound::EnemyShoots);
+        m_state.fightLive = false;
     }
-    // A frame counter that starts past the end (a one-frame strip after a
-    // timed re-arm) must still end the attack.
-    if (m_state.AttackFrame >= m_state.theme.AttackFrameCount)
+    // A one-frame strip has no frame to fire on: its first tick ends the attack.
+    if (m_state.attackFrame >= m_theme.attackFrameCount)
         playerDies();
 }
 
 void Fight::playerDies()
 {
     m_attackTimer.setEnabled(false);
-    playEventSound(m_state.theme.UserDieWave);
-    if (m_state.Blood && m_battlefield) {
-        const QRect all(0, 0, m_state.ScreenWidthPx, m_state.ScreenHeightPx);
-        keepRedOnly(m_battlefield->surface(), all);
-        m_battlefield->changed(all);
-    }
-    if (m_state.FirstRunPending)
-        m_services.help.showPopup(FirstRunHelpTopic, m_battlefield ? m_battlefield->widget() : nullptr);
-    if (m_state.Scramble && !m_state.FirstRunPending && m_battlefield) {
-        if (m_state.AimLines)
+    play(Sound::PlayerDies);
+    if (m_options.blood && m_battlefield)
+        m_battlefield->bleed();
+    if (m_firstRunPending)
+        showFirstRunHelp();
+    if (m_options.scramble && !m_firstRunPending && m_battlefield) {
+        if (m_options.aimLines)
             m_battlefield->setAimLinesVisible(false);
-        GameTimer &scramble = m_battlefield->scrambleTimer();
-        scramble.setEnabled(!scramble.isEnabled());
+        m_scrambleTimer.setEnabled(!m_scrambleTimer.isEnabled());
     }
-    m_state.FirstRunPending = false;
+    m_firstRunPending = false;
 }
 
 void Fight::dieTick()
 {
-    ++m_state.DieFrame;
-    trace("die", m_state.DieFrame);
-    if (m_state.DieFrame == 1)
-        playEventSound(m_state.theme.EnemyDieWave);
-    redrawFrame(m_state.theme.DieSprites, m_state.DieFrame);
-    if (m_state.DieFrame >= m_state.theme.DieFrameCount) {
-        playEventSound(m_state.theme.UserMessageWave);
+    ++m_state.dieFrame;
+    trace("die", m_state.dieFrame);
+    if (m_state.dieFrame == 1)
+        play(Sound::EnemyDies);
+    if (m_battlefield)
+        m_battlefield->showFrame(m_theme.dieStrip, m_state.dieFrame);
+    if (m_state.dieFrame >= m_theme.dieFrameCount) {
+        play(Sound::Message);
         m_deathTimer.setEnabled(false);
-        if (m_state.FirstRunPending) {
-            m_state.FirstRunPending = false;
-            m_services.help.showPopup(FirstRunHelpTopic, m_battlefield ? m_battlefield->widget() : nullptr);
+        if (m_firstRunPending) {
+            m_firstRunPending = false;
+            showFirstRunHelp();
         }
     }
 }
 
-void Fight::playEventSound(const QString &name)
+void Fight::scrambleTick()
 {
-    if (m_state.SoundEffects)
-        m_services.sound.play(m_state.AppDir + name);
+    if (!m_battlefield)
+        return;
+    QVector<QPointF> corners;
+    corners.reserve(ScrambleBlocksPerTick);
+    for (int i = 0; i < ScrambleBlocksPerTick; ++i) {
+        const double x = m_state.screenWidth * double(m_services.random.next());
+        const double y = m_state.screenHeight * double(m_services.random.next());
+        corners.append(QPointF(x, y));
+    }
+    m_battlefield->scrambleBlocks(corners);
+}
+
+void Fight::showFirstRunHelp()
+{
+    m_services.dialogs.showHelpPopup(FirstRunHelpTopic);
+}
+
+void Fight::play(Sound sound)
+{
+    if (m_options.soundEffects)
+        m_services.sound.play(sound);
 }
 
 void Fight::trace(const char *event, double value)
@@ -250,58 +246,5 @@ QPoint Fight::cursorOnBattlefield() const
 
 QRect Fight::frameRect() const
 {
-    return {m_state.EnemyX, m_state.EnemyY, m_state.theme.FrameWidth, m_state.theme.FrameHeight};
-}
-
-void Fight::sizeContentHdc()
-{
-    m_contentHdc = QImage(qMax<int>(m_state.theme.FrameWidth, 1), qMax<int>(m_state.theme.FrameHeight, 1),
-                          QImage::Format_RGB32);
-    m_contentHdc.fill(Qt::black);
-}
-
-void Fight::createBattlefield()
-{
-    m_battlefield =
-        m_services.battlefields.create(QRect(m_origin, QSize(m_state.ScreenWidthPx, m_state.ScreenHeightPx)));
-    if (m_state.TimedFightOn) {
-        WindowRef fg = m_services.desktop.foregroundWindow();
-        fg.windowClass.truncate(224);
-        m_battlefield->savedWindow = fg;
-    }
-    m_state.AwaitingFirstMove = true;
-    m_state.DrawTriggered = false;
-    m_state.DrawStartEventTime = 0;
-    m_state.HitEventTime = 0;
-    const QPoint cursor = cursorOnBattlefield();
-    m_state.LoadCursorX = int16_t(cursor.x());
-    m_state.LoadCursorY = int16_t(cursor.y());
-    m_battlefield->setAimLinesVisible(m_state.AimLines && m_state.SmoothAnimation);
-    // A palette display would select the strip's palette here; true-colour
-    // displays need nothing.
-}
-
-void Fight::paintBackground(QImage snapshot)
-{
-    QImage &surface = m_battlefield->surface();
-    if (snapshot.isNull()) {
-        // Clear Screen, or a desktop that cannot be captured. A battlefield
-        // kept from an earlier fight may hold no picture of this size.
-        const QSize screen(m_state.ScreenWidthPx, m_state.ScreenHeightPx);
-        if (surface.size() != screen || surface.devicePixelRatio() != 1.0)
-            surface = QImage(screen, QImage::Format_RGB32);
-        surface.fill(QGuiApplication::palette().color(QPalette::Dark));
-    } else {
-        // Kept at its device pixels so that it stays sharp on a high-DPI screen.
-        const double ratio = double(snapshot.width()) / qMax<int>(m_state.ScreenWidthPx, 1);
-        // Taken over, not copied: the snapshot has no other user.
-        surface = std::move(snapshot).convertToFormat(QImage::Format_RGB32);
-        surface.setDevicePixelRatio(ratio > 0 ? ratio : 1.0);
-    }
-    m_battlefield->changed(QRect(0, 0, m_state.ScreenWidthPx, m_state.ScreenHeightPx));
-}
-
-void Fight::destroyBattlefield()
-{
-    m_battlefield.reset();
+    return {m_state.enemyX, m_state.enemyY, m_theme.frameWidth, m_theme.frameHeight};
 }

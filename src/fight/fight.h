@@ -1,61 +1,68 @@
 #pragma once
 
 #include "fight/battlefieldview.h"
-#include "fight/gamestate.h"
+#include "fight/fightstate.h"
 #include "fight/gametimer.h"
+#include "settings/options.h"
+#include "theme/sound.h"
 
-#include <QImage>
 #include <QPoint>
 #include <functional>
 #include <memory>
 
 class Clock;
-class FightTrace;
 class Desktop;
 class FightDialogs;
-class HelpViewer;
+class FightTrace;
 class RandomSource;
+class SeedSource;
 class SettingsStore;
 class SoundPlayer;
+struct Theme;
 
 // The outside world as the fight sees it.
 struct FightServices
 {
     Clock &clock;
     RandomSource &random;
+    SeedSource &seeds;
     Desktop &desktop;
     SoundPlayer &sound;
-    HelpViewer &help;
     FightDialogs &dialogs;
     SettingsStore &store;
     BattlefieldFactory &battlefields;
 };
 
-// The fight engine: starting a fight, the draw trigger, Timed Fight, the
-// enemy's animation, the shot, and the end of a fight. It owns the three
-// timers of the main window and the save-under image; the windows only pass
-// the player's input in and show what it draws.
+// The fight rules: starting a fight, the draw trigger, Timed Fight, the
+// enemy's animation, the shot, and the end of a fight. It reads the options
+// when a fight starts; the windows only pass the player's input in and show
+// what it asks of the battlefield.
 class Fight
 {
 public:
-    Fight(GameState &state, FightServices services);
+    Fight(const Options &options, const Theme &theme, FightServices services);
     ~Fight();
+
+    // Start-up: Fight Now becomes possible; the first fight of a first run
+    // ends with the help's first-run topic.
+    void enableFightNow() { m_fightNowEnabled = true; }
+    void setFirstRun(bool firstRun) { m_firstRunPending = firstRun; }
 
     // Menu commands.
     void fightNow();
     void toggleTimedFight();
-
-    // Fight sequence.
-    void startFight();
-    void placeEnemy();
-    void armTimedFight();
+    bool canFightNow() const { return m_fightNowEnabled; }
+    bool isTimedFightOn() const { return m_timedFightOn; }
+    // A dialog of the main window is open: Timed Fight's countdown waits.
+    void pauseTimedFight() { m_timedFightTimer.setEnabled(false); }
+    void resumeTimedFight() { m_timedFightTimer.setEnabled(true); }
 
     // Battlefield input. eventTime is the input event's own timestamp in
     // milliseconds (0 when it has none).
     void mouseMove(QPoint pos, quint64 eventTime = 0);
     void fireShot(quint64 eventTime = 0);
-    void endFight(int button, int shift = 0, int x = 0, int y = 0);
-    void keyPress(int key);
+    // The right button, or Escape: the fight ends.
+    void leave();
 
     // Timer ticks.
     void timedFightTick();
@@ -63,16 +70,16 @@ public:
     void dieTick();
     void scrambleTick();
 
-    void drawSpriteFrame(const QImage &strip, int frame);
+    const FightState &state() const { return m_state; }
+    bool isOn() const { return m_battlefield != nullptr; }
+    bool awaitsFirstMoveOfRun() const { return m_noMoveTriggerYet; }
+    bool firstRunPending() const { return m_firstRunPending; }
+    const GameTimer &timedFightTimer() const { return m_timedFightTimer; }
+    const GameTimer &attackTimer() const { return m_attackTimer; }
+    const GameTimer &deathTimer() const { return m_deathTimer; }
+    const GameTimer &scrambleTimer() const { return m_scrambleTimer; }
     // The won fight's reaction time before its random addition, in ms.
     double measuredReactionMs() const;
-
-    GameTimer &timedFightTimer() { return m_timedFightTimer; }
-    GameTimer &attackTimer() { return m_attackTimer; }
-    GameTimer &deathTimer() { return m_deathTimer; }
-    const QImage &contentHdc() const { return m_contentHdc; }
-    void sizeContentHdc();
-    BattlefieldView *battlefield() { return m_battlefield.get(); }
 
     // Records each fight's events when set (for measurements).
     void setTrace(FightTrace *trace) { m_trace = trace; }
@@ -83,26 +90,37 @@ public:
     std::function<void()> onShowMainWindow;
 
 private:
-    void playEventSound(const QString &name);
-    QRect composeFrame(const QImage &strip, int frame);
-    void redrawFrame(const QImage &strip, int frame);
+    void startFight();
+    void resetFight();
+    void placeEnemy();
+    void armTimedFight();
+    void loadBattlefield();
+    void play(Sound sound);
     void playerDies();
-    void paintBackground(QImage snapshot);
-    void createBattlefield();
-    void destroyBattlefield();
+    void showFirstRunHelp();
+    bool hits(QPoint aim) const;
+    void recoil(QPoint aim);
+    void reportResults();
     void wrapUp();
     QRect frameRect() const;
     QPoint cursorOnBattlefield() const;
     void trace(const char *event, double value = 0);
 
-    GameState &m_state;
+    const Options &m_liveOptions;
+    const Theme &m_theme;
     FightServices m_services;
+    Options m_options; // as they were when the fight started
+    FightState m_state;
+    bool m_timedFightOn = false;
+    bool m_fightNowEnabled = false;
+    bool m_noMoveTriggerYet = true; // no draw trigger yet in this run of the game
+    bool m_firstRunPending = false;
     GameTimer m_timedFightTimer{true, 0};
     GameTimer m_attackTimer{false, 60, &m_services.clock};
     GameTimer m_deathTimer{false, 100, &m_services.clock};
+    GameTimer m_scrambleTimer{false, 1};
     // Where the battlefield's top-left corner lies on the whole desktop.
     QPoint m_origin;
-    QImage m_contentHdc;
     std::unique_ptr<BattlefieldView> m_battlefield;
     FightTrace *m_trace = nullptr;
 };

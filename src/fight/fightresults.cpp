@@ -1,13 +1,14 @@
 // The end of a fight: the outcome, its message, and the way back.
-#include "settings/numbertext.h"
 #include "fight/fight.h"
 #include "fight/services.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
+#include "settings/numbertext.h"
 #include "theme/stringtable.h"
 
 namespace {
 constexpr int CowardiceMessage = 12;
+const QString AppTitle = QStringLiteral("Trigoza");
 
 int ratingMessage(float reactionMs)
 {
@@ -22,71 +23,58 @@ int ratingMessage(float reactionMs)
     return 6;
 }
 
-QString resultsText(float reactionMs, const GameState &s)
+QString resultsText(float reactionMs, int bulletsLeft, bool unlimitedArmor)
 {
-    const QString bullets = s.UnlimitedArmor ? QStringLiteral("Unlimited")
-                                             : QString::number(6 - s.BulletsLeft) + QStringLiteral(" bullet(s)");
+    const QString bullets = unlimitedArmor ? QStringLiteral("Unlimited")
+                                           : QString::number(6 - bulletsLeft) + QStringLiteral(" bullet(s)");
     return QStringLiteral("\r\nTime: ") + generalNumberText(reactionMs) + QStringLiteral(" milliseconds\r\nBullets used: ")
            + bullets;
 }
 } // namespace
 
-void Fight::endFight(int button, int, int, int)
+void Fight::leave()
 {
-    if (button != 2 || !m_battlefield)
+    if (!m_battlefield)
         return;
-    const QString appTitle = QStringLiteral("Trigoza");
-    FightDialogs &dialogs = m_services.dialogs;
+    reportResults();
+    wrapUp();
+}
 
-    if (m_state.Messages && m_state.EnemyAlive && m_state.FightLive) {
-        dialogs.information(appTitle, stringTableText(CowardiceMessage));
-    } else if (!m_state.EnemyAlive) {
-        m_services.random.reseed();
+void Fight::reportResults()
+{
+    FightDialogs &dialogs = m_services.dialogs;
+    if (m_options.messages && m_state.enemyAlive && m_state.fightLive) {
+        dialogs.information(AppTitle, stringTableText(CowardiceMessage));
+    } else if (!m_state.enemyAlive) {
         const float r = m_services.random.next();
         trace("measured", measuredReactionMs());
         float reaction = float(measuredReactionMs()) + (20.0f * r + 1.0f);
         if (reaction < 0)
             reaction = 0;
         const bool entered = dialogs.recordBestTime(reaction);
-        if (!entered && m_state.Messages)
+        if (!entered && m_options.messages)
             dialogs.information(QStringLiteral("Results"),
-                                stringTableText(ratingMessage(reaction)) + resultsText(reaction, m_state));
-    } else if (m_state.Messages) {
-        m_services.random.reseed();
-        dialogs.information(appTitle, stringTableText(6 + m_services.random.oneTo(5)));
+                                stringTableText(ratingMessage(reaction))
+                                    + resultsText(reaction, m_state.bulletsLeft, m_options.unlimitedArmor));
+    } else if (m_options.messages) {
+        dialogs.information(AppTitle, stringTableText(6 + m_services.random.oneTo(5)));
     }
-    wrapUp();
 }
 
 void Fight::wrapUp()
 {
-    if (m_state.TimedFightOn) {
-        m_state.BulletsLeft = 5;
-        m_state.FightLive = true;
-        m_state.EnemyAlive = true;
-        m_state.AttackFrame = 1;
-        m_state.DieFrame = 0;
-        m_contentHdc.fill(Qt::black);
-        const WindowRef saved = m_battlefield->savedWindow;
-        destroyBattlefield();
-        m_attackTimer.setEnabled(false);
-        m_deathTimer.setEnabled(false);
+    const WindowRef saved = m_state.savedWindow;
+    m_battlefield.reset();
+    m_attackTimer.setEnabled(false);
+    m_deathTimer.setEnabled(false);
+    m_scrambleTimer.setEnabled(false);
+    if (m_timedFightOn) {
         armTimedFight();
         if (!saved.isEmpty())
             m_services.desktop.activateWindow(saved);
     } else {
-        m_contentHdc.fill(Qt::black);
-        destroyBattlefield();
         if (onShowMainWindow)
             onShowMainWindow();
-        m_attackTimer.setEnabled(false);
-        m_deathTimer.setEnabled(false);
         m_timedFightTimer.setEnabled(false);
     }
-}
-
-void Fight::keyPress(int key)
-{
-    if (key == Qt::Key_Escape)
-        endFight(2, 0, 0, 0);
 }

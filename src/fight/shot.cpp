@@ -1,81 +1,80 @@
 // The shot: every left click on the battlefield.
-#include "battlefield/raster.h"
 #include "fight/fight.h"
 #include "fight/services.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
-
-#include <cmath>
+#include "theme/theme.h"
 
 void Fight::fireShot(quint64 eventTime)
 {
-    GameState &s = m_state;
-    s.PlayerClicked = true;
-    if (!m_attackTimer.isEnabled() && s.FightLive)
+    FightState &s = m_state;
+    s.playerClicked = true;
+    if (!m_attackTimer.isEnabled() && s.fightLive)
         m_attackTimer.setEnabled(true);
 
-    if (s.BulletsLeft <= 0 || !s.FightLive) {
-        playEventSound(s.theme.UserOutOfBulletsWave);
+    if (s.bulletsLeft <= 0 || !s.fightLive) {
+        play(Sound::OutOfBullets);
         return;
     }
 
     const QPoint aim = cursorOnBattlefield();
     trace("shot", double(eventTime));
-    playEventSound(s.theme.UserShootWave);
+    play(Sound::PlayerShoots);
+    if (m_battlefield)
+        m_battlefield->holeAt(aim - QPoint(2, 2), m_theme.holeMask, m_theme.holeImage);
+    recoil(aim);
 
-    if (m_battlefield) {
-        const QPoint corner = aim - QPoint(2, 2);
-        QImage &surface = m_battlefield->surface();
-        const QImage &mask = s.theme.BulletHoleMask;
-        const QRect a = blit(surface, corner, mask, mask.rect(), RasterOp::And);
-        const QRect b = blit(surface, corner, s.theme.BulletHoleImage, s.theme.BulletHoleImage.rect(), RasterOp::Xor);
-        m_battlefield->changed(a.united(b));
+    if (!hits(aim)) {
+        if (!m_options.unlimitedArmor)
+            --s.bulletsLeft;
+        return;
     }
+    s.hitTime = m_services.clock.nowMs();
+    s.hitEventTime = eventTime;
+    trace("hit", double(eventTime));
+    if (!s.drawTriggered) {
+        // Hit before any draw trigger: the clock runs from the moment the
+        // battlefield was shown, not from the recoil's later move.
+        s.drawStartTime = s.shownTime;
+        s.drawStartEventTime = 0;
+    }
+    m_attackTimer.setEnabled(false);
+    m_deathTimer.setEnabled(true);
+    s.fightLive = false;
+    s.enemyAlive = false;
+    if (m_options.aimLines && m_battlefield)
+        m_battlefield->setAimLinesVisible(false);
+}
 
+// The gun kicks the cursor up and a little to the side.
+void Fight::recoil(QPoint aim)
+{
     RandomSource &random = m_services.random;
-    random.reseed();
     const int direction = random.oneTo(4) == 1 ? -1 : 1;
     const int sideways = random.oneTo(2);
     const int upward = random.oneTo(15);
     m_services.desktop.setCursorPos(m_origin + QPoint(aim.x() + direction * sideways, aim.y() - upward));
+}
 
+// The enemy's hit box, edges included, while the fight is live.
+bool Fight::hits(QPoint aim) const
+{
     // The sums are 16-bit as stored; the comparison is wider.
-    const TargetBox &box = s.theme.TargetRect;
-    const int left = int16_t(s.EnemyX + box.left);
-    const int right = int16_t(s.EnemyX + box.right);
-    const int top = int16_t(s.EnemyY + box.top);
-    const int bottom = int16_t(s.EnemyY + box.bottom);
-    const bool hit = left <= aim.x() && aim.x() <= right && top <= aim.y() && aim.y() <= bottom && s.FightLive;
-
-    if (!hit) {
-        if (!s.UnlimitedArmor)
-            --s.BulletsLeft;
-        return;
-    }
-    s.HitTime = m_services.clock.nowMs();
-    s.HitEventTime = eventTime;
-    trace("hit", double(eventTime));
-    if (!s.DrawTriggered) {
-        // Hit before any draw trigger: the clock runs from the moment the
-        // battlefield was shown, not from the recoil's later move.
-        s.DrawStartTime = s.ShownTime;
-        s.DrawStartEventTime = 0;
-    }
-    m_attackTimer.setEnabled(false);
-    m_deathTimer.setEnabled(true);
-    s.FightLive = false;
-    s.EnemyAlive = false;
-    if (s.AimLines && m_battlefield)
-        m_battlefield->setAimLinesVisible(false);
+    const TargetBox &box = m_theme.hitBox;
+    const int left = int16_t(m_state.enemyX + box.left);
+    const int right = int16_t(m_state.enemyX + box.right);
+    const int top = int16_t(m_state.enemyY + box.top);
+    const int bottom = int16_t(m_state.enemyY + box.bottom);
+    return left <= aim.x() && aim.x() <= right && top <= aim.y() && aim.y() <= bottom && m_state.fightLive;
 }
 
 double Fight::measuredReactionMs() const
 {
-    const GameState &s = m_state;
-    if (s.DrawStartEventTime != 0 && s.HitEventTime != 0) {
+    const FightState &s = m_state;
+    if (s.drawStartEventTime != 0 && s.hitEventTime != 0) {
         // Window-system timestamps are 32-bit milliseconds that wrap.
-        return double(quint32(s.HitEventTime - s.DrawStartEventTime));
+        return double(quint32(s.hitEventTime - s.drawStartEventTime));
     }
-    return s.HitTime - s.DrawStartTime;
+    return s.hitTime - s.drawStartTime;
 }

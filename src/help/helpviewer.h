@@ -1,7 +1,6 @@
 #pragma once
 
 #include "help/helpfile.h"
-#include "fight/services.h"
 
 #include <QPointer>
 #include <QString>
@@ -10,6 +9,18 @@
 class HelpWindow;
 class HelpPopup;
 class QMessageBox;
+class QWidget;
+
+// The game's help: the contents window and single topics as popups.
+class HelpViewer
+{
+public:
+    virtual ~HelpViewer() = default;
+    virtual void showContents() = 0;
+    // Shows one topic as a popup beside the cursor, over owner.
+    virtual void showPopup(int topic, QWidget *owner) = 0;
+    virtual void quit() = 0;
+};
 
 // The game's own help engine on the help file beside the program. The file is
 // read when help is first asked for; a missing or broken file is reported in

@@ -2,8 +2,8 @@
 
 #include "ui/dialogframe.h"
 #include "ui/placement.h"
-#include "fight/gamestate.h"
-#include "fight/services.h"
+#include "help/helpviewer.h"
+#include "settings/options.h"
 #include "ui/twips.h"
 
 #include <QCheckBox>
@@ -23,11 +23,6 @@ namespace {
 
 constexpr int DelayMin = 1;
 constexpr int DelayMax = 4000;
-
-void placeTwips(QWidget *widget, int left, int top, int width, int height)
-{
-    widget->setGeometry(twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height));
-}
 
 // A caption that needs more room than its designed box (the platform's font
 // may be wider than the one the dialog was drawn for) gets it: first to the
@@ -67,12 +62,12 @@ Widget *named(Widget *widget, const char *name)
 
 } // namespace
 
-OptionsDialog::OptionsDialog(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
-                               QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent)
+OptionsDialog::OptionsDialog(Options &options, bool soundAvailable, HelpViewer &help, const QIcon &icon,
+                             QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent)
     : QDialog(parent, Qt::Dialog | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                           | Qt::WindowContextHelpButtonHint | Qt::WindowCloseButtonHint)
-    , m_state(state)
-    , m_sound(sound)
+    , m_options(options)
+    , m_soundAvailable(soundAvailable)
     , m_help(help)
     , m_onClosed(std::move(onClosed))
 {
@@ -140,23 +135,23 @@ void OptionsDialog::connectControls()
 
 void OptionsDialog::placeControls()
 {
-    placeTwips(m_soundEffects, 240, 120, 1335, 255);
-    placeTwips(m_messages, 2040, 120, 1095, 255);
-    placeTwips(m_appearance, 120, 480, 3015, 1335);
-    placeTwips(m_unlimitedArmor, 120, 240, 1455, 255);
-    placeTwips(m_aim, 1920, 240, 615, 255);
-    placeTwips(m_clearScreen, 120, 600, 1215, 255);
-    placeTwips(m_blood, 1920, 600, 735, 255);
-    placeTwips(m_scramble, 120, 960, 975, 255);
-    placeTwips(m_animation, 120, 1920, 3015, 615);
-    placeTwips(m_smoothMode, 120, 240, 1335, 255);
-    placeTwips(m_fastMode, 1920, 240, 1070, 195);
-    placeTwips(m_customDelayGroup, 120, 2640, 3015, 1057);
-    placeTwips(m_shortLabel, 120, 240, 375, 195);
-    placeTwips(m_longLabel, 2520, 240, 360, 195);
-    placeTwips(m_customDelay, 120, 480, 2775, 450);
-    placeTwips(m_okButton, 120, 3812, 1095, 375);
-    placeTwips(m_cancelButton, 2040, 3812, 1095, 375);
+    m_soundEffects->setGeometry(twipsRect(240, 120, 1335, 255));
+    m_messages->setGeometry(twipsRect(2040, 120, 1095, 255));
+    m_appearance->setGeometry(twipsRect(120, 480, 3015, 1335));
+    m_unlimitedArmor->setGeometry(twipsRect(120, 240, 1455, 255));
+    m_aim->setGeometry(twipsRect(1920, 240, 615, 255));
+    m_clearScreen->setGeometry(twipsRect(120, 600, 1215, 255));
+    m_blood->setGeometry(twipsRect(1920, 600, 735, 255));
+    m_scramble->setGeometry(twipsRect(120, 960, 975, 255));
+    m_animation->setGeometry(twipsRect(120, 1920, 3015, 615));
+    m_smoothMode->setGeometry(twipsRect(120, 240, 1335, 255));
+    m_fastMode->setGeometry(twipsRect(1920, 240, 1070, 195));
+    m_customDelayGroup->setGeometry(twipsRect(120, 2640, 3015, 1057));
+    m_shortLabel->setGeometry(twipsRect(120, 240, 375, 195));
+    m_longLabel->setGeometry(twipsRect(2520, 240, 360, 195));
+    m_customDelay->setGeometry(twipsRect(120, 480, 2775, 450));
+    m_okButton->setGeometry(twipsRect(120, 3812, 1095, 375));
+    m_cancelButton->setGeometry(twipsRect(2040, 3812, 1095, 375));
     for (QWidget *captioned : std::initializer_list<QWidget *>{
              m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen, m_blood, m_scramble, m_smoothMode,
              m_fastMode, m_shortLabel, m_longLabel})
@@ -191,47 +186,45 @@ void OptionsDialog::load(const QIcon &icon, QWidget *mainWindow)
     setWindowIcon(icon);
     placeNearMainWindow(this, mainWindow);
 
-    if (m_sound.outputCount() == 0 && m_state.SoundEffects)
+    if (!m_soundAvailable && m_options.soundEffects)
         m_soundEffects->setChecked(false);
-    if (m_sound.outputCount() == 0 && !m_state.SoundEffects)
+    if (!m_soundAvailable && !m_options.soundEffects)
         m_soundEffects->setEnabled(false);
-    if (m_sound.outputCount() > 0 && m_state.SoundEffects)
+    if (m_soundAvailable && m_options.soundEffects)
         m_soundEffects->setChecked(true);
 
-    m_messages->setChecked(m_state.Messages);
-    m_unlimitedArmor->setChecked(m_state.UnlimitedArmor);
-    m_clearScreen->setChecked(m_state.ClearScreen);
-    m_blood->setChecked(m_state.Blood);
-    m_aim->setChecked(m_state.AimLines);
-    m_scramble->setChecked(m_state.Scramble);
+    m_messages->setChecked(m_options.messages);
+    m_unlimitedArmor->setChecked(m_options.unlimitedArmor);
+    m_clearScreen->setChecked(m_options.clearScreen);
+    m_blood->setChecked(m_options.blood);
+    m_aim->setChecked(m_options.aimLines);
+    m_scramble->setChecked(m_options.scramble);
 
-    if (m_state.SmoothAnimation)
+    if (m_options.smoothAnimation)
         m_smoothMode->setChecked(true);
     else
         m_fastMode->setChecked(true);
 
     // A stored delay outside the slider's range is shown at the nearest end
     // and kept unless the player moves the slider.
-    m_customDelay->setValue(std::clamp<int>(m_state.CustomLevelDelay, DelayMin, DelayMax));
+    m_customDelay->setValue(std::clamp<int>(m_options.customDelay, DelayMin, DelayMax));
     connect(m_customDelay, &QSlider::valueChanged, this, [this] { m_delayMoved = true; });
 }
 
 void OptionsDialog::apply()
 {
-    m_state.Messages = m_messages->isChecked();
-    m_state.UnlimitedArmor = m_unlimitedArmor->isChecked();
-    if (m_state.UnlimitedArmor)
-        m_state.BulletsLeft = 1;
-    m_state.ClearScreen = m_clearScreen->isChecked();
-    m_state.Blood = m_blood->isChecked();
-    m_state.AimLines = m_aim->isChecked();
-    m_state.Scramble = m_scramble->isChecked();
-    m_state.SoundEffects = m_soundEffects->isChecked();
-    m_state.SmoothAnimation = m_smoothMode->isChecked();
+    m_options.messages = m_messages->isChecked();
+    m_options.unlimitedArmor = m_unlimitedArmor->isChecked();
+    m_options.clearScreen = m_clearScreen->isChecked();
+    m_options.blood = m_blood->isChecked();
+    m_options.aimLines = m_aim->isChecked();
+    m_options.scramble = m_scramble->isChecked();
+    m_options.soundEffects = m_soundEffects->isChecked();
+    m_options.smoothAnimation = m_smoothMode->isChecked();
     if (m_delayMoved)
-        m_state.CustomLevelDelay = static_cast<int16_t>(m_customDelay->value());
-    if (m_state.CheckedLevel == GameState::Level::Custom)
-        m_state.DifficultyDelay = m_state.CustomLevelDelay;
+        m_options.customDelay = static_cast<int16_t>(m_customDelay->value());
+    if (m_options.level == Level::Custom)
+        m_options.difficultyDelay = m_options.customDelay;
 }
 
 void OptionsDialog::accept()

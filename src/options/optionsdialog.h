@@ -4,8 +4,7 @@
 #include <QHash>
 #include <functional>
 
-struct GameState;
-class SoundPlayer;
+struct Options;
 class HelpViewer;
 class QCheckBox;
 class QGroupBox;
@@ -15,15 +14,16 @@ class QPushButton;
 class QRadioButton;
 class QSlider;
 
-// The Options dialog. It reads the options from the game state when it is
-// created and writes them back only on OK; every way of closing it calls
-// onClosed (the main window restarts its Timed Fight countdown there).
+// The Options dialog. It reads the options when it is created and writes them
+// back only on OK; every way of closing it calls onClosed (the main window
+// restarts its Timed Fight countdown there). Without an audio output the sound
+// box cannot be checked.
 class OptionsDialog : public QDialog
 {
     Q_OBJECT
 public:
-    OptionsDialog(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
-                   QWidget *mainWindow, std::function<void()> onClosed, QWidget *parent = nullptr);
+    OptionsDialog(Options &options, bool soundAvailable, HelpViewer &help, const QIcon &icon, QWidget *mainWindow,
+                  std::function<void()> onClosed, QWidget *parent = nullptr);
 
     // The help topic of a control in the question-mark mode; -1 for none.
     int helpTopicOf(const QWidget *control) const;
@@ -49,8 +49,8 @@ private:
     void rightClickHelp(QWidget *control, const QPoint &globalPos);
     QWidget *rightClickTarget(QWidget *control) const;
 
-    GameState &m_state;
-    SoundPlayer &m_sound;
+    Options &m_options;
+    bool m_soundAvailable;
     HelpViewer &m_help;
     std::function<void()> m_onClosed;
     QHash<const QWidget *, int> m_topics;

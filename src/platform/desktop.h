@@ -25,9 +25,13 @@ public:
     virtual QRect screenGeometry() const = 0;
     QSize screenSize() const { return screenGeometry().size(); }
     // The whole primary screen as it is now, at its device pixels (its
-    // devicePixelRatio says how many per logical pixel); a null image when
-    // capture is impossible.
-    virtual QImage grabScreen() = 0;
+    // devicePixelRatio says how many per logical pixel), into image, whose
+    // memory is reused when it has the size already. False when capture is
+    // impossible.
+    virtual bool grabScreen(QImage &image) = 0;
+    // Makes what a capture needs ahead of time, so that the first one is as
+    // quick as the rest. Optional.
+    virtual void prepareCapture() {}
     // The system cursor, in logical pixels of the whole desktop.
     virtual QPoint cursorPos() const = 0;
     virtual void setCursorPos(QPoint pos) = 0;

@@ -11,14 +11,17 @@ QRect QtDesktop::screenGeometry() const
     return screen ? screen->geometry() : QRect(0, 0, 1024, 768);
 }
 
-QImage QtDesktop::grabScreen()
+bool QtDesktop::grabScreen(QImage &image)
 {
     QScreen *screen = QGuiApplication::primaryScreen();
     if (!screen)
-        return {};
+        return false;
     const QSize size = screen->geometry().size();
-    const QPixmap shot = screen->grabWindow(0, 0, 0, size.width(), size.height());
-    return shot.toImage();
+    const QImage shot = screen->grabWindow(0, 0, 0, size.width(), size.height()).toImage();
+    if (shot.isNull())
+        return false;
+    image = shot.convertToFormat(QImage::Format_RGB32);
+    return true;
 }
 
 QPoint QtDesktop::cursorPos() const

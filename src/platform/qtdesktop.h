@@ -8,7 +8,7 @@ class QtDesktop : public Desktop
 {
 public:
     QRect screenGeometry() const override;
-    QImage grabScreen() override;
+    bool grabScreen(QImage &image) override;
     QPoint cursorPos() const override;
     void setCursorPos(QPoint pos) override;
 };

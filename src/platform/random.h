@@ -1,14 +1,16 @@
 #pragma once
 
+#include <QtGlobal>
+#include <optional>
 #include <random>
 
-// The game's random source: uniform single-precision numbers in [0, 1).
-// The fight procedures re-seed it before they draw.
+// A source of uniform single-precision numbers in [0, 1), started from a seed,
+// so that the same seed gives the same numbers again.
 class RandomSource
 {
 public:
     virtual ~RandomSource() = default;
-    virtual void reseed() = 0;
+    virtual void seed(quint32 seed) = 0;
     virtual float next() = 0;
 
     // floor(n * r + 1): a whole number from 1 to n.
@@ -19,17 +21,38 @@ public:
     }
 };
 
-class SystemRandom final : public RandomSource
+class SeededRandom final : public RandomSource
 {
 public:
-    SystemRandom() : m_engine(std::random_device{}()) {}
-    void reseed() override { m_engine.seed(std::random_device{}()); }
+    void seed(quint32 seed) override { m_engine.seed(seed); }
     float next() override
     {
-        float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(m_engine);
+        const float r = std::uniform_real_distribution<float>(0.0f, 1.0f)(m_engine);
         return r < 1.0f ? r : 0.0f;
     }
 
 private:
     std::mt19937 m_engine;
+};
+
+// Where each fight's seed comes from.
+class SeedSource
+{
+public:
+    virtual ~SeedSource() = default;
+    virtual quint32 nextSeed() = 0;
+};
+
+// The system's entropy, or one fixed seed for every fight (to replay one).
+class SystemSeeds final : public SeedSource
+{
+public:
+    explicit SystemSeeds(std::optional<quint32> fixed = std::nullopt) : m_fixed(fixed) {}
+    quint32 nextSeed() override { return m_fixed ? *m_fixed : quint32(std::random_device{}()); }
+
+    // The seed that the environment variable TRIGOZA_SEED names, if any.
+    static std::optional<quint32> fromEnvironment();
+
+private:
+    std::optional<quint32> m_fixed;
 };

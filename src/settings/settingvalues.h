@@ -1,19 +1,26 @@
 #pragma once
 
 #include <QString>
+#include <QStringView>
 #include <cstdint>
 #include <optional>
 
-// Reading the settings' text values. Each returns nothing when the text cannot
-// be read in its format; the caller then uses the key's default.
+// Reading the text values of the settings and the theme. Each returns nothing
+// when the text cannot be read in its format; the caller then uses the key's
+// default.
 
-// Decimal text to a 16-bit integer; a fraction is rounded to the nearest
-// integer, a half going to the even neighbour.
-std::optional<int16_t> toInteger16(const QString &text);
-// Decimal text to a number (window coordinates in twips).
-std::optional<double> toNumber(const QString &text);
+// Rounds to the nearest whole number; a half goes to the even neighbour.
+double roundHalfEven(double value);
+
+// Decimal text with a point (no group separators), blanks around it ignored;
+// nothing when it is no finite number.
+std::optional<double> toNumber(QStringView text);
+// Decimal text to a 16-bit integer; a fraction is rounded half to even.
+std::optional<int16_t> toInteger16(QStringView text);
+// A whole number that fits 16 bits, or nothing.
+std::optional<int16_t> fitInteger16(double value);
 // "True"/"False" in any letter case, or a number (0 is false, any other true).
-std::optional<bool> toBoolean(const QString &text);
+std::optional<bool> toBoolean(QStringView text);
 QString booleanText(bool value);
 
 // "attack,death": two intervals in milliseconds, each 1 to 32767.
@@ -22,4 +29,4 @@ struct IntervalPair
     int16_t attack;
     int16_t death;
 };
-std::optional<IntervalPair> toIntervalPair(const QString &text);
+std::optional<IntervalPair> toIntervalPair(QStringView text);

@@ -1,10 +1,12 @@
 #include "shell/appdialogs.h"
 
 #include "about/aboutdialog.h"
+#include "battlefield/battlefieldwindow.h"
 #include "besttimes/besttimes.h"
 #include "besttimes/besttimesdialog.h"
 #include "besttimes/nameprompt.h"
 #include "fight/fight.h"
+#include "help/helpviewer.h"
 #include "options/optionsdialog.h"
 
 #include <QMessageBox>
@@ -12,15 +14,20 @@
 QWidget *AppDialogs::boxParent() const
 {
     // Over the battlefield while a fight is on, so that the box lies above it.
-    if (m_fight && m_fight->battlefield() && m_fight->battlefield()->widget())
-        return m_fight->battlefield()->widget();
+    if (QWidget *battlefield = m_battlefields.current())
+        return battlefield;
     return m_mainWindow;
 }
 
-void AppDialogs::reenableTimedFight()
+void AppDialogs::resumeTimedFight()
 {
     if (m_fight)
-        m_fight->timedFightTimer().setEnabled(true);
+        m_fight->resumeTimedFight();
+}
+
+void AppDialogs::showHelpPopup(int topic)
+{
+    m_help.showPopup(topic, boxParent());
 }
 
 void AppDialogs::information(const QString &title, const QString &text)
@@ -34,7 +41,7 @@ bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();
     const auto showTable = [this, parent] {
-        showBestTimesDialog(m_store, m_mainWindow, [this] { reenableTimedFight(); }, parent);
+        showBestTimesDialog(m_store, m_mainWindow, [this] { resumeTimedFight(); }, parent);
     };
     return ::recordBestTime(m_store, timeMs, nameInputBox(parent), showTable);
 }
@@ -44,10 +51,9 @@ void AppDialogs::showBestTimes(std::function<void()> onClosed)
     showBestTimesDialog(m_store, m_mainWindow, std::move(onClosed));
 }
 
-void AppDialogs::showOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
-                             std::function<void()> onClosed)
+void AppDialogs::showOptions(Options &options, bool soundAvailable, const QIcon &icon, std::function<void()> onClosed)
 {
-    OptionsDialog dialog(state, sound, help, icon, m_mainWindow, std::move(onClosed));
+    OptionsDialog dialog(options, soundAvailable, m_help, icon, m_mainWindow, std::move(onClosed));
     dialog.exec();
 }
 

@@ -1,38 +1,45 @@
 #pragma once
 
 #include "fight/services.h"
+#include "settings/options.h"
 
 #include <QIcon>
 #include <functional>
 
+class BattlefieldWindows;
 class Fight;
-class GameState;
+class HelpViewer;
 class SettingsStore;
 class QWidget;
 
-// The real boxes and dialogs of the game: the fight's message boxes, the name
-// prompt and the Best Times window of a new best time, and the three dialogs
-// of the menu.
+// The real boxes and dialogs of the game: the fight's message boxes, help
+// popup, the name prompt and the Best Times window of a new best time, and the
+// three dialogs of the menu.
 class AppDialogs final : public FightDialogs
 {
 public:
-    explicit AppDialogs(SettingsStore &store) : m_store(store) {}
+    AppDialogs(SettingsStore &store, HelpViewer &help, const BattlefieldWindows &battlefields)
+        : m_store(store), m_help(help), m_battlefields(battlefields)
+    {
+    }
     void setFight(Fight *fight) { m_fight = fight; }
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
 
     void information(const QString &title, const QString &text) override;
     bool recordBestTime(float timeMs) override;
+    void showHelpPopup(int topic) override;
 
     void showBestTimes(std::function<void()> onClosed);
-    void showOptions(GameState &state, SoundPlayer &sound, HelpViewer &help, const QIcon &icon,
-                     std::function<void()> onClosed);
+    void showOptions(Options &options, bool soundAvailable, const QIcon &icon, std::function<void()> onClosed);
     void showAbout(const QIcon &icon, std::function<void()> onClosed);
 
 private:
     QWidget *boxParent() const;
-    void reenableTimedFight();
+    void resumeTimedFight();
 
     SettingsStore &m_store;
+    HelpViewer &m_help;
+    const BattlefieldWindows &m_battlefields;
     Fight *m_fight = nullptr;
     QWidget *m_mainWindow = nullptr;
 };

@@ -1,6 +1,7 @@
 #include "shell/application.h"
 
 #include "help/helpviewer.h"
+#include "settings/options.h"
 #include "battlefield/battlefieldwindow.h"
 #include "fight/fight.h"
 #include "fight/fighttrace.h"
@@ -13,6 +14,7 @@
 #include "shell/shell.h"
 #include "theme/appdir.h"
 #include "theme/icons.h"
+#include "theme/theme.h"
 
 #include <QApplication>
 #include <QDir>
@@ -37,26 +39,28 @@ int runTrigoza(QApplication &app)
 
     const QString appDir = programDir();
     SettingsStore store;
-    GameState state;
+    Options options;
+    Theme theme;
     SteadyClock clock;
-    SystemRandom random;
+    SeededRandom random;
+    SystemSeeds seeds(SystemSeeds::fromEnvironment());
     std::unique_ptr<Desktop> desktop(createSystemDesktop());
     QtSoundPlayer sound;
     QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
-    AppDialogs dialogs(store);
     BattlefieldWindows battlefields;
-    Fight fight(state, {clock, random, *desktop, sound, help, dialogs, store, battlefields});
+    AppDialogs dialogs(store, help, battlefields);
+    Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, store, battlefields});
     battlefields.setFight(&fight);
     const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
     fight.setTrace(trace.get());
     dialogs.setFight(&fight);
-    Shell shell(state, store, fight, sound);
+    Shell shell(options, theme, store, fight, sound);
 
-    MainWindow window(state, fight, shell, help, mainIcon(), timedFightIcon());
+    MainWindow window(options, fight, shell, help, mainIcon(), timedFightIcon());
     dialogs.setMainWindow(&window);
     window.openBestTimes = [&](std::function<void()> onClosed) { dialogs.showBestTimes(std::move(onClosed)); };
     window.openOptions = [&](std::function<void()> onClosed) {
-        dialogs.showOptions(state, sound, help, mainIcon(), std::move(onClosed));
+        dialogs.showOptions(options, sound.outputCount() > 0, mainIcon(), std::move(onClosed));
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
 
@@ -64,12 +68,12 @@ int runTrigoza(QApplication &app)
         QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
         return 1;
     }
-    QStringList waves;
-    for (const QString &name : state.theme.waveNames())
-        waves.append(appDir + name);
-    sound.preload(waves);
+    sound.setSoundFiles(theme.soundFiles());
     // Once the event loop runs, i.e. after the main window is drawn.
-    QTimer::singleShot(0, &window, [&] { battlefields.prepare(desktop->screenGeometry()); });
+    QTimer::singleShot(0, &window, [&] {
+        desktop->prepareCapture();
+        battlefields.prepare(desktop->screenGeometry());
+    });
     reportThemeWarnings(&window, shell.warnings());
     return app.exec();
 }

@@ -1,7 +1,7 @@
 #include "shell/mainwindow.h"
 
 #include "fight/fight.h"
-#include "fight/services.h"
+#include "help/helpviewer.h"
 #include "shell/shell.h"
 #include "ui/twips.h"
 
@@ -18,12 +18,12 @@ namespace {
 constexpr double ClientWidthTwips = 2040;
 }
 
-MainWindow::MainWindow(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
-                     const QIcon &timedFightIcon)
+MainWindow::MainWindow(const Options &options, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
+                       const QIcon &timedFightIcon)
     : QMainWindow(nullptr, Qt::Window | Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint
                                | Qt::WindowMinimizeButtonHint | Qt::WindowCloseButtonHint
                                | Qt::MSWindowsFixedSizeDialogHint),
-      m_state(state), m_fight(fight), m_shell(shell), m_help(help), m_mainIcon(mainIcon),
+      m_options(options), m_fight(fight), m_shell(shell), m_help(help), m_mainIcon(mainIcon),
       m_timedFightIcon(timedFightIcon)
 {
     setObjectName(QStringLiteral("MainWindow"));
@@ -81,21 +81,14 @@ void MainWindow::buildMenus()
 
     QMenu *difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
     difficulty->setObjectName(QStringLiteral("difficultyMenu"));
-    const struct
-    {
-        const char *name;
-        const char *caption;
-        GameState::Level level;
-    } levels[] = {
-        {"beginnerAction", "&Beginner", GameState::Level::Beginner},
-        {"intermediateAction", "&Intermediate", GameState::Level::Intermediate},
-        {"expertAction", "&Expert", GameState::Level::Expert},
-        {"customAction", "&Custom", GameState::Level::Custom},
-    };
-    for (int i = 0; i < 4; ++i) {
-        const GameState::Level level = levels[i].level;
-        m_levels[i] = addCommand(difficulty, QString::fromLatin1(levels[i].name), QString::fromLatin1(levels[i].caption),
-                                 [this, level] { m_shell.chooseLevel(level); });
+    for (std::size_t i = 0; i < difficultyLevels().size(); ++i) {
+        const LevelInfo &info = difficultyLevels()[i];
+        const QString name = QString::fromLatin1(info.name);
+        const Level level = info.level;
+        m_levels[i] = addCommand(difficulty, name.toLower() + QStringLiteral("Action"), u'&' + name, [this, level] {
+            m_shell.chooseLevel(level);
+            refresh();
+        });
         m_levels[i]->setCheckable(true);
     }
 
@@ -111,19 +104,17 @@ void MainWindow::buildMenus()
 
 void MainWindow::refresh()
 {
-    m_fightNow->setEnabled(m_state.FightNowEnabled);
-    m_timedFight->setChecked(m_state.TimedFightOn);
-    const GameState::Level order[] = {GameState::Level::Beginner, GameState::Level::Intermediate,
-                                      GameState::Level::Expert, GameState::Level::Custom};
-    for (int i = 0; i < 4; ++i)
-        m_levels[i]->setChecked(m_state.CheckedLevel == order[i]);
-    setWindowIcon(m_state.TimedFightOn ? m_timedFightIcon : m_mainIcon);
+    m_fightNow->setEnabled(m_fight.canFightNow());
+    m_timedFight->setChecked(m_fight.isTimedFightOn());
+    for (std::size_t i = 0; i < difficultyLevels().size(); ++i)
+        m_levels[i]->setChecked(m_options.level == difficultyLevels()[i].level);
+    setWindowIcon(m_fight.isTimedFightOn() ? m_timedFightIcon : m_mainIcon);
 }
 
 void MainWindow::openDialog(const std::function<void(std::function<void()>)> &open)
 {
-    m_fight.timedFightTimer().setEnabled(false);
-    auto reenable = [this] { m_fight.timedFightTimer().setEnabled(true); };
+    m_fight.pauseTimedFight();
+    auto reenable = [this] { m_fight.resumeTimedFight(); };
     if (open)
         open(reenable);
     else

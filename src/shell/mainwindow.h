@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/gamestate.h"
+#include "settings/options.h"
 
 #include <QIcon>
 #include <QMainWindow>
@@ -16,8 +16,8 @@ class MainWindow : public QMainWindow
 {
     Q_OBJECT
 public:
-    MainWindow(GameState &state, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
-              const QIcon &timedFightIcon);
+    MainWindow(const Options &options, Fight &fight, Shell &shell, HelpViewer &help, const QIcon &mainIcon,
+               const QIcon &timedFightIcon);
 
     // Places the window from the store, shows it and runs the start-up
     // configuration. False when the program cannot start.
@@ -40,7 +40,7 @@ private:
     QPointF positionTwips() const;
     void showDrawn();
 
-    GameState &m_state;
+    const Options &m_options;
     Fight &m_fight;
     Shell &m_shell;
     HelpViewer &m_help;

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "fight/gamestate.h"
+#include "settings/options.h"
 
 #include <QPointF>
 #include <QSizeF>
@@ -9,13 +9,15 @@
 class Fight;
 class SettingsStore;
 class SoundPlayer;
+struct Theme;
 
-// The main window's rules without the window: the start-up configuration, the
-// shutdown writes and the difficulty levels.
+// The main window's rules without the window: the start-up configuration
+// (options and theme from the store), the shutdown writes and the difficulty
+// levels.
 class Shell
 {
 public:
-    Shell(GameState &state, SettingsStore &store, Fight &fight, SoundPlayer &sound);
+    Shell(Options &options, Theme &theme, SettingsStore &store, Fight &fight, SoundPlayer &sound);
 
     // The main window's top-left corner in twips from "Window_X"/"Window_Y",
     // clamped to the screen (sizes in twips, the window's outer size).
@@ -32,8 +34,8 @@ public:
     // the other settings the player can change.
     void shutDown(const QPointF *windowTwips);
 
-    // The Difficulty commands.
-    void chooseLevel(GameState::Level level);
+    // The Difficulty commands; the level counts from the next fight.
+    void chooseLevel(Level level);
 
 private:
     QString read(const QString &key, const QString &defaultText = QString()) const;
@@ -43,12 +45,11 @@ private:
     void readAnimationSpeed();
     void applyStoredDifficulty();
 
-    GameState &m_state;
+    Options &m_options;
+    Theme &m_theme;
     SettingsStore &m_store;
     Fight &m_fight;
     SoundPlayer &m_sound;
     QString m_fatal;
     QStringList m_warnings;
 };
-
-QString levelName(GameState::Level level);

@@ -100,7 +100,18 @@ void QtSoundPlayer::preload(const QStringList &paths)
     QMetaObject::invokeMethod(m_bank, [bank = m_bank, paths, outputs] { bank->preload(paths, outputs); });
 }
 
-void QtSoundPlayer::play(const QString &path)
+void QtSoundPlayer::setSoundFiles(const std::array<QString, SoundCount> &files)
+{
+    m_files = files;
+    preload(QStringList(files.begin(), files.end()));
+}
+
+void QtSoundPlayer::play(Sound sound)
+{
+    playFile(m_files.at(std::size_t(sound)));
+}
+
+void QtSoundPlayer::playFile(const QString &path)
 {
     const bool outputs = m_outputs() > 0;
     QMetaObject::invokeMethod(m_bank, [bank = m_bank, path, outputs] { bank->play(path, outputs); });

@@ -2,7 +2,9 @@
 
 #include "fight/services.h"
 
+
 #include <QStringList>
+#include <array>
 #include <functional>
 #include <memory>
 
@@ -30,9 +32,13 @@ public:
     explicit QtSoundPlayer(std::function<int()> outputs = audioOutputCount);
     ~QtSoundPlayer() override;
 
-    void preload(const QStringList &paths);
-    void play(const QString &path) override;
+    // The wave file of each sound (the theme's), loaded at once.
+    void setSoundFiles(const std::array<QString, SoundCount> &files);
+    void play(Sound sound) override;
     int outputCount() const override;
+
+    void preload(const QStringList &paths);
+    void playFile(const QString &path);
 
     // The loaded sound of path once every earlier request has been carried
     // out; null when the file cannot play (or was never asked for). It lives
@@ -41,6 +47,7 @@ public:
 
 private:
     std::function<int()> m_outputs;
+    std::array<QString, SoundCount> m_files;
     std::unique_ptr<QThread> m_thread;
     SoundBank *m_bank; // lives on m_thread and is deleted there when it ends
 };

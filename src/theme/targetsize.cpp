@@ -1,5 +1,5 @@
 #include "theme/theme.h"
-#include "theme/themenumber.h"
+#include "settings/settingvalues.h"
 
 bool parseTargetSize(const QString &text, TargetBox *box)
 {
@@ -9,10 +9,10 @@ bool parseTargetSize(const QString &text, TargetBox *box)
     if (p3 < 0)
         return false;
     const QStringView view(text);
-    const auto left = parseThemeInteger(view.first(p1));
-    const auto top = parseThemeInteger(view.sliced(p1 + 1, p2 - p1 - 1));
-    const auto right = parseThemeInteger(view.sliced(p2 + 1, p3 - p2 - 1));
-    const auto bottom = parseThemeInteger(view.sliced(p3 + 1));
+    const auto left = toInteger16(view.first(p1));
+    const auto top = toInteger16(view.sliced(p1 + 1, p2 - p1 - 1));
+    const auto right = toInteger16(view.sliced(p2 + 1, p3 - p2 - 1));
+    const auto bottom = toInteger16(view.sliced(p3 + 1));
     if (!left || !top || !right || !bottom)
         return false;
     *box = TargetBox{*left, *top, *right, *bottom};

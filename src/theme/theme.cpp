@@ -3,7 +3,7 @@
 #include "settings/settingsstore.h"
 #include "theme/bulletholes.h"
 #include "theme/stringtable.h"
-#include "theme/themenumber.h"
+#include "settings/settingvalues.h"
 
 #include <QDir>
 #include <array>
@@ -37,7 +37,7 @@ constexpr std::array<ThemeKey, 7> kWaveKeys{{
 
 std::optional<int16_t> positiveSize(double exact)
 {
-    const auto size = toInt16(roundHalfEven(exact));
+    const auto size = fitInteger16(roundHalfEven(exact));
     if (!size || *size < 1)
         return std::nullopt;
     return size;
@@ -135,26 +135,26 @@ StripChoice ThemeLoader::loadStrip(const ThemeKey &key, bool needsFrameHeight)
 CountChoice ThemeLoader::readCount(const ThemeKey &key)
 {
     CountChoice choice{read(key), 0};
-    const auto count = parseThemeInteger(choice.text);
+    const auto count = toInteger16(choice.text);
     if (count && *count >= 1) {
         choice.count = *count;
         return choice;
     }
     warn(key, choice.text);
     choice.text = key.defaultText();
-    choice.count = parseThemeInteger(choice.text).value_or(1);
+    choice.count = toInteger16(choice.text).value_or(1);
     return choice;
 }
 
 void ThemeLoader::readTargetSize()
 {
     Theme &theme = m_load.theme;
-    theme.TargetSizeText = read(kTargetSize);
-    if (parseTargetSize(theme.TargetSizeText, &theme.TargetRect))
+    theme.hitBoxText = read(kTargetSize);
+    if (parseTargetSize(theme.hitBoxText, &theme.hitBox))
         return;
-    warn(kTargetSize, theme.TargetSizeText);
-    theme.TargetSizeText = kTargetSize.defaultText();
-    parseTargetSize(theme.TargetSizeText, &theme.TargetRect);
+    warn(kTargetSize, theme.hitBoxText);
+    theme.hitBoxText = kTargetSize.defaultText();
+    parseTargetSize(theme.hitBoxText, &theme.hitBox);
 }
 
 // When the attack strip is too narrow for its frame count, the default count is
@@ -162,7 +162,7 @@ void ThemeLoader::readTargetSize()
 void ThemeLoader::fitAttackFrames(const StripChoice &strip, const CountChoice &count)
 {
     const QString defaultName = kAttackSprites.defaultText();
-    const int16_t defaultCount = parseThemeInteger(kAttackCount.defaultText()).value_or(1);
+    const int16_t defaultCount = toInteger16(kAttackCount.defaultText()).value_or(1);
     QImage defaultStrip = strip.name == defaultName ? strip.image : QImage();
     bool defaultStripTried = strip.name == defaultName;
     struct Attempt
@@ -186,10 +186,10 @@ void ThemeLoader::fitAttackFrames(const StripChoice &strip, const CountChoice &c
         if (attempt.defaultCount && count.count != defaultCount)
             warn(kAttackCount, count.text);
         Theme &theme = m_load.theme;
-        theme.AttackSprites = image;
-        theme.AttackFrameCount = frames;
-        theme.FrameWidth = *width;
-        theme.FrameHeight = frameHeightOf(image).value_or(0);
+        theme.attackStrip = image;
+        theme.attackFrameCount = frames;
+        theme.frameWidth = *width;
+        theme.frameHeight = frameHeightOf(image).value_or(0);
         return;
     }
     failOn(defaultName);
@@ -199,22 +199,22 @@ ThemeLoad ThemeLoader::run()
 {
     Theme &theme = m_load.theme;
     const StripChoice attack = loadStrip(kAttackSprites, true);
-    theme.DieSprites = loadStrip(kDieSprites, false).image;
+    theme.dieStrip = loadStrip(kDieSprites, false).image;
     const CountChoice attackCount = readCount(kAttackCount);
-    theme.DieFrameCount = readCount(kDieCount).count;
+    theme.dieFrameCount = readCount(kDieCount).count;
     readTargetSize();
-    QString *const waves[] = {&theme.EnemyAppearWave, &theme.EnemyDieWave,
-                              &theme.EnemyShootWave,  &theme.UserDieWave,
-                              &theme.UserMessageWave, &theme.UserOutOfBulletsWave,
-                              &theme.UserShootWave};
+    QString *const waves[] = {&theme.enemyAppearWave, &theme.enemyDieWave,
+                              &theme.enemyShootWave,  &theme.userDieWave,
+                              &theme.userMessageWave, &theme.userOutOfBulletsWave,
+                              &theme.userShootWave};
     for (std::size_t i = 0; i < kWaveKeys.size(); ++i)
         *waves[i] = read(kWaveKeys[i]);
     if (!attack.image.isNull())
         fitAttackFrames(attack, attackCount);
-    if (theme.AttackFrameCount == 0)
-        theme.AttackFrameCount = attackCount.count;
-    theme.BulletHoleImage = bulletHoleImage();
-    theme.BulletHoleMask = bulletHoleMask();
+    if (theme.attackFrameCount == 0)
+        theme.attackFrameCount = attackCount.count;
+    theme.holeImage = bulletHoleImage();
+    theme.holeMask = bulletHoleMask();
     return m_load;
 }
 
@@ -222,5 +222,36 @@ ThemeLoad ThemeLoader::run()
 
 ThemeLoad loadTheme(const SettingsStore &store, const QString &appDir)
 {
-    return ThemeLoader(store, appDir).run();
+    ThemeLoad load = ThemeLoader(store, appDir).run();
+    load.theme.folder = appDir;
+    return load;
+}
+
+QString Theme::soundFile(Sound sound) const
+{
+    switch (sound) {
+    case Sound::EnemyAppears:
+        return folder + enemyAppearWave;
+    case Sound::EnemyDies:
+        return folder + enemyDieWave;
+    case Sound::EnemyShoots:
+        return folder + enemyShootWave;
+    case Sound::PlayerDies:
+        return folder + userDieWave;
+    case Sound::Message:
+        return folder + userMessageWave;
+    case Sound::OutOfBullets:
+        return folder + userOutOfBulletsWave;
+    case Sound::PlayerShoots:
+        return folder + userShootWave;
+    }
+    return {};
+}
+
+std::array<QString, SoundCount> Theme::soundFiles() const
+{
+    std::array<QString, SoundCount> files;
+    for (int i = 0; i < SoundCount; ++i)
+        files[std::size_t(i)] = soundFile(Sound(i));
+    return files;
 }

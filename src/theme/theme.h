@@ -1,8 +1,11 @@
 #pragma once
 
+#include "theme/sound.h"
+
 #include <QImage>
 #include <QString>
 #include <QStringList>
+#include <array>
 #include <cstdint>
 
 class SettingsStore;
@@ -22,28 +25,32 @@ struct TargetBox
 // the seven wave names and the bullet-hole bitmaps. Set once at start-up.
 struct Theme
 {
-    QImage AttackSprites; // Format_RGB32
-    QImage DieSprites;    // Format_RGB32
-    QImage BulletHoleImage; // 5x5, all black
-    QImage BulletHoleMask;  // 5x5, black where the hole is
-    int16_t AttackFrameCount = 0;
-    int16_t DieFrameCount = 0;
-    int16_t FrameWidth = 0;
-    int16_t FrameHeight = 0;
-    QString TargetSizeText;
-    TargetBox TargetRect;
-    QString EnemyAppearWave;
-    QString EnemyDieWave;
-    QString EnemyShootWave;
-    QString UserDieWave;
-    QString UserMessageWave;
-    QString UserOutOfBulletsWave;
-    QString UserShootWave;
+    QString folder; // where its files lie, with a trailing separator
+    QImage attackStrip; // Format_RGB32
+    QImage dieStrip;    // Format_RGB32
+    QImage holeImage; // 5x5, all black
+    QImage holeMask;  // 5x5, black where the hole is
+    int16_t attackFrameCount = 0;
+    int16_t dieFrameCount = 0;
+    int16_t frameWidth = 0;
+    int16_t frameHeight = 0;
+    QString hitBoxText;
+    TargetBox hitBox;
+    QString enemyAppearWave;
+    QString enemyDieWave;
+    QString enemyShootWave;
+    QString userDieWave;
+    QString userMessageWave;
+    QString userOutOfBulletsWave;
+    QString userShootWave;
 
+    // The wave file of a sound, in the theme's folder.
+    QString soundFile(Sound sound) const;
+    std::array<QString, SoundCount> soundFiles() const;
     QStringList waveNames() const
     {
-        return {EnemyAppearWave, EnemyDieWave, EnemyShootWave, UserDieWave,
-                UserMessageWave, UserOutOfBulletsWave, UserShootWave};
+        return {enemyAppearWave, enemyDieWave, enemyShootWave, userDieWave,
+                userMessageWave, userOutOfBulletsWave, userShootWave};
     }
 };
 

@@ -19,3 +19,8 @@ int twipsToPixelsX(double twips) { return static_cast<int>(std::lround(twips / t
 int twipsToPixelsY(double twips) { return static_cast<int>(std::lround(twips / twipsPerPixelY())); }
 double pixelsToTwipsX(int px) { return px * twipsPerPixelX(); }
 double pixelsToTwipsY(int px) { return px * twipsPerPixelY(); }
+
+QRect twipsRect(int left, int top, int width, int height)
+{
+    return {twipsToPixelsX(left), twipsToPixelsY(top), twipsToPixelsX(width), twipsToPixelsY(height)};
+}

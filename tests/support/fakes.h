@@ -4,6 +4,7 @@
 // so that tests drive a fight step by step.
 
 #include "fight/services.h"
+#include "help/helpviewer.h"
 #include "platform/clock.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
@@ -25,8 +26,8 @@ class FakeRandom : public RandomSource
 public:
     std::deque<float> queue;
     float fallback = 0.0f;
-    int reseeds = 0;
-    void reseed() override { ++reseeds; }
+    QList<quint32> seeds; // every seed it was started from
+    void seed(quint32 seed) override { seeds.append(seed); }
     float next() override
     {
         if (queue.empty())
@@ -35,6 +36,14 @@ public:
         queue.pop_front();
         return r;
     }
+};
+
+// Hands out 1, 2, 3, ...
+class FakeSeeds : public SeedSource
+{
+public:
+    quint32 last = 0;
+    quint32 nextSeed() override { return ++last; }
 };
 
 class FakeDesktop : public Desktop
@@ -48,7 +57,13 @@ public:
     WindowRef foreground;
     QList<WindowRef> activated;
     QRect screenGeometry() const override { return {origin, size}; }
-    QImage grabScreen() override { return screen; }
+    bool grabScreen(QImage &image) override
+    {
+        if (screen.isNull())
+            return false;
+        image = screen;
+        return true;
+    }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override
     {
@@ -66,9 +81,9 @@ public:
 class FakeSound : public SoundPlayer
 {
 public:
-    QStringList played; // full paths, in order
+    QList<Sound> played; // in order
     int outputs = 1;
-    void play(const QString &path) override { played.append(path); }
+    void play(Sound sound) override { played.append(sound); }
     int outputCount() const override { return outputs; }
 };
 
@@ -93,8 +108,10 @@ public:
     };
     QList<Box> boxes;
     QList<float> offeredTimes;
+    QList<int> helpPopups; // topics
     bool entersTable = false;
     void information(const QString &title, const QString &text) override { boxes.append({title, text}); }
+    void showHelpPopup(int topic) override { helpPopups.append(topic); }
     bool recordBestTime(float timeMs) override
     {
         offeredTimes.append(timeMs);

@@ -3,16 +3,22 @@
 // A fight driven tick by tick: the real rules with fakes for the outside world
 // and a battlefield that is only its retained image.
 
+#include "battlefield/canvasbattlefield.h"
 #include "fight/fight.h"
+#include "settings/options.h"
 #include "settings/settingsstore.h"
+#include "theme/theme.h"
 #include "support/fakes.h"
 
 #include <QTemporaryDir>
 
-class HeadlessBattlefield : public BattlefieldView
+class HeadlessBattlefield : public CanvasBattlefield
 {
 public:
-    explicit HeadlessBattlefield(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::black); }
+    explicit HeadlessBattlefield(QSize size) : CanvasBattlefield(image, size), image(size, QImage::Format_RGB32)
+    {
+        image.fill(Qt::black);
+    }
     QImage image;
     QList<QRect> presented;
     QList<QRect> presentedLater;
@@ -20,17 +26,15 @@ public:
     bool smooth = true;
     bool aimVisible = false;
     QPoint aimAt;
-    GameTimer scramble{false, 1};
 
-    QImage &surface() override { return image; }
-    void changed(const QRect &rect) override { presented.append(rect); }
-    void changedLater(const QRect &rect) override { presentedLater.append(rect); }
     void setSmooth(bool on) override { smooth = on; }
     void show() override { shown = true; }
     void setAimLinesVisible(bool visible) override { aimVisible = visible; }
     void moveAimLines(QPoint pos) override { aimAt = pos; }
-    GameTimer &scrambleTimer() override { return scramble; }
-    QWidget *widget() override { return nullptr; }
+
+protected:
+    void present(const QRect &rect) override { presented.append(rect); }
+    void presentLater(const QRect &rect) override { presentedLater.append(rect); }
 };
 
 class HeadlessBattlefields : public BattlefieldFactory
@@ -91,31 +95,29 @@ inline QImage holeImage(bool mask)
 // A game ready to fight with a small theme: frames of 40x70, the default hit
 // box, the default wave names, smooth mode, Intermediate's delay and the
 // default "Animation Speed".
-inline void setUpTestFight(GameState &state, int attackFrames, int dieFrames)
+inline void setUpTestFight(Options &options, Theme &t, int attackFrames, int dieFrames)
 {
-    Theme &t = state.theme;
-    t.AttackSprites = makeStrip(attackFrames, 40, 70);
-    t.DieSprites = makeStrip(dieFrames, 40, 70);
-    t.AttackFrameCount = int16_t(attackFrames);
-    t.DieFrameCount = int16_t(dieFrames);
-    t.FrameWidth = 40;
-    t.FrameHeight = 70;
-    t.TargetRect = {3, 13, 22, 68};
-    t.BulletHoleMask = holeImage(true);
-    t.BulletHoleImage = holeImage(false);
-    t.EnemyAppearWave = QStringLiteral("enmy_apr.wav");
-    t.EnemyDieWave = QStringLiteral("enmy_die.wav");
-    t.EnemyShootWave = QStringLiteral("enmy_sht.wav");
-    t.UserDieWave = QStringLiteral("user_die.wav");
-    t.UserMessageWave = QStringLiteral("user_msg.wav");
-    t.UserOutOfBulletsWave = QStringLiteral("user_blt.wav");
-    t.UserShootWave = QStringLiteral("user_sht.wav");
-    state.AppDir = QStringLiteral("/game/");
-    state.SmoothAnimation = true;
-    state.FightNowEnabled = true;
-    state.NoMoveTriggerYet = true;
-    state.DifficultyDelay = 300;
-    state.AttackFrameInterval = 1;
+    t.attackStrip = makeStrip(attackFrames, 40, 70);
+    t.dieStrip = makeStrip(dieFrames, 40, 70);
+    t.attackFrameCount = int16_t(attackFrames);
+    t.dieFrameCount = int16_t(dieFrames);
+    t.frameWidth = 40;
+    t.frameHeight = 70;
+    t.hitBox = {3, 13, 22, 68};
+    t.holeMask = holeImage(true);
+    t.holeImage = holeImage(false);
+    t.enemyAppearWave = QStringLiteral("enmy_apr.wav");
+    t.enemyDieWave = QStringLiteral("enmy_die.wav");
+    t.enemyShootWave = QStringLiteral("enmy_sht.wav");
+    t.userDieWave = QStringLiteral("user_die.wav");
+    t.userMessageWave = QStringLiteral("user_msg.wav");
+    t.userOutOfBulletsWave = QStringLiteral("user_blt.wav");
+    t.userShootWave = QStringLiteral("user_sht.wav");
+    t.folder = QStringLiteral("/game/");
+    options.smoothAnimation = true;
+    options.difficultyDelay = 300;
+    options.attackInterval = 1;
+    options.deathInterval = 1;
 }
 
 // The fight's world: the rules, the fakes, a store in a temporary folder and
@@ -123,9 +125,11 @@ inline void setUpTestFight(GameState &state, int attackFrames, int dieFrames)
 template <class Battlefields>
 struct FightWorld
 {
-    GameState state;
+    Options options;
+    Theme theme;
     FakeClock clock;
     FakeRandom random;
+    FakeSeeds seeds;
     FakeDesktop desktop;
     FakeSound sound;
     FakeHelp help;
@@ -133,18 +137,22 @@ struct FightWorld
     QTemporaryDir dir;
     SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
     Battlefields battlefields;
-    Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
+    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, store, battlefields}};
 
-    explicit FightWorld(int attackFrames = 7, int dieFrames = 6)
+    // startedUp: as after the game's start-up, when Fight Now is possible.
+    explicit FightWorld(int attackFrames = 7, int dieFrames = 6, bool startedUp = true)
     {
-        setUpTestFight(state, attackFrames, dieFrames);
-        state.SoundEffects = true;
-        state.Messages = true;
+        setUpTestFight(options, theme, attackFrames, dieFrames);
+        options.soundEffects = true;
+        options.messages = true;
         desktop.size = QSize(800, 600);
         desktop.screen = patternImage(desktop.size);
         desktop.cursor = QPoint(400, 300);
-        fight.sizeContentHdc();
+        if (startedUp)
+            fight.enableFightNow();
     }
+
+    const FightState &state() const { return fight.state(); }
 
     // Fight Now with the enemy placed at (x, y) on the 800x600 screen.
     void fightNowAt(int x, int y)
@@ -153,7 +161,7 @@ struct FightWorld
         fight.fightNow();
     }
 
-    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
+    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
 };
 
 struct FightFixture : FightWorld<HeadlessBattlefields>
@@ -169,13 +177,14 @@ struct FightFixture : FightWorld<HeadlessBattlefields>
         fight.fireShot(eventTime);
     }
 
-    QPoint offTarget() const { return {state.EnemyX + 30, state.EnemyY + 5}; }
+    QPoint offTarget() const { return {fight.state().enemyX + 30, fight.state().enemyY + 5}; }
 
+    // The wave files of the sounds played, in order.
     QStringList soundNames() const
     {
         QStringList names;
-        for (const QString &path : sound.played)
-            names.append(path.mid(state.AppDir.size()));
+        for (const Sound sound : this->sound.played)
+            names.append(theme.soundFile(sound).mid(theme.folder.size()));
         return names;
     }
 };

@@ -37,22 +37,24 @@ public:
     explicit SharedScreenImage(Display *display) : m_display(display) {}
     ~SharedScreenImage() { release(); }
 
-    // The rectangle (device pixels) of the root window; null when the server
-    // cannot do it.
-    QImage grab(const QRect &rect)
+    // The rectangle (device pixels) of the root window into shot; false when
+    // the server cannot do it. shot keeps its memory when it has the size:
+    // fresh pages for 8 MB cost more than the capture itself.
+    bool grab(const QRect &rect, QImage &shot)
     {
         if (rect.isEmpty() || (rect.size() != m_size && !allocate(rect.size())))
-            return {};
+            return false;
         if (!XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, rect.x(), rect.y(), AllPlanes))
-            return {};
-        QImage shot(rect.size(), QImage::Format_RGB32);
+            return false;
+        if (shot.size() != rect.size() || shot.format() != QImage::Format_RGB32)
+            shot = QImage(rect.size(), QImage::Format_RGB32);
         for (int y = 0; y < rect.height(); ++y) {
             const auto *from = reinterpret_cast<const quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
             auto *to = reinterpret_cast<quint32 *>(shot.scanLine(y));
             for (int x = 0; x < rect.width(); ++x)
                 to[x] = from[x] | 0xff000000u;
         }
-        return shot;
+        return true;
     }
 
 private:
@@ -156,22 +158,29 @@ public:
         XFlush(m_display);
     }
 
-    QImage grabScreen() override
+    bool grabScreen(QImage &image) override
     {
         QScreen *screen = QGuiApplication::primaryScreen();
         if (!m_display || !screen)
-            return QtDesktop::grabScreen();
+            return QtDesktop::grabScreen(image);
         if (!m_shared)
             m_shared = std::make_unique<SharedScreenImage>(m_display);
         const qreal ratio = screen->devicePixelRatio();
         const QRect logical = screen->geometry();
         const QRect device(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
                            QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
-        QImage shot = m_shared->grab(device);
-        if (shot.isNull())
-            return QtDesktop::grabScreen();
-        shot.setDevicePixelRatio(ratio);
-        return shot;
+        if (!m_shared->grab(device, image))
+            return QtDesktop::grabScreen(image);
+        image.setDevicePixelRatio(ratio);
+        return true;
+    }
+
+    // The shared segment and its first filling (fresh pages on both sides)
+    // cost tens of milliseconds: not on the first fight's path.
+    void prepareCapture() override
+    {
+        QImage warmUp;
+        grabScreen(warmUp);
     }
 
     WindowRef foregroundWindow() const override
