@@ -23,13 +23,13 @@ std::unique_ptr<BenchFight> standOff(QSize screen, double ratio = 1.0)
     return f;
 }
 
-// One attack tick: save-under restore, mask AND, image XOR of a 40x70 frame.
+// One attack tick's drawing: save-under restore, mask AND, image XOR of a
+// 40x70 frame (frame 2: neither the shot nor the end).
 void BM_AttackTick(benchmark::State &st, QSize screen, double ratio)
 {
     auto f = standOff(screen, ratio);
     for (auto _ : st) {
-        f->state().attackFrame = 1; // draws frame 2: neither the shot nor the end
-        f->fight.attackTick();
+        f->view()->showFrame(f->theme.attackStrip, 2);
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
@@ -40,26 +40,30 @@ void BM_DieTick(benchmark::State &st)
 {
     auto f = standOff(FullHd);
     for (auto _ : st) {
-        f->state().dieFrame = 1; // draws frame 2: no sound, not the last frame
-        f->fight.dieTick();
+        f->view()->showFrame(f->theme.dieStrip, 2);
         benchmark::DoNotOptimize(f->view()->image.constBits());
     }
 }
 BENCHMARK(BM_DieTick);
 
 // One shot: the bullet hole, the recoil and the hit test. A miss costs no
-// bullet (unlimited armor); a hit starts the death animation's timer.
+// bullet (unlimited armor); a hit starts the death animation's timer, and the
+// next fight (not timed) is set up for the next one.
 void BM_Shot(benchmark::State &st, bool hit)
 {
-    auto f = standOff(FullHd);
-    f->options.unlimitedArmor = true;
-    const QPoint aim = hit ? f->target() : f->offTarget();
+    BenchFight f(FullHd);
+    f.options.unlimitedArmor = true;
+    f.fight.fightNow();
     for (auto _ : st) {
-        f->desktop.cursor = aim;
-        f->state().fightLive = true;
-        f->state().enemyAlive = true;
-        f->fight.fireShot(1000);
-        benchmark::DoNotOptimize(f->view()->image.constBits());
+        if (hit) {
+            st.PauseTiming();
+            f.fight.leave();
+            f.fight.fightNow();
+            st.ResumeTiming();
+        }
+        f.desktop.cursor = hit ? f.target() : f.offTarget();
+        f.fight.fireShot(1000);
+        benchmark::DoNotOptimize(f.view()->image.constBits());
     }
 }
 BENCHMARK_CAPTURE(BM_Shot, miss, false);
@@ -89,23 +93,21 @@ void BM_ScrambleTick(benchmark::State &st)
 }
 BENCHMARK(BM_ScrambleTick)->Unit(benchmark::kMicrosecond);
 
-// StartFight's own work: the snapshot into a new battlefield surface, the
-// save-under and the first frame. The capture itself is not timed: a fresh
-// image is ready before each fight, as a screen grab would hand over.
-void BM_StartFight(benchmark::State &st, QSize screen)
+// A fight's start: the capture's copy into the battlefield's picture, the
+// save-under and the first frame.
+void BM_FightStart(benchmark::State &st, QSize screen)
 {
     BenchFight f(screen);
     for (auto _ : st) {
         st.PauseTiming();
-        f.fight.endFight(2);
-        f.desktop.prepareGrab();
+        f.fight.leave();
         st.ResumeTiming();
         f.fight.fightNow();
         benchmark::DoNotOptimize(f.view()->image.constBits());
     }
 }
-BENCHMARK_CAPTURE(BM_StartFight, 1920x1080, FullHd)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_StartFight, 3840x2160, Uhd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FightStart, 1920x1080, FullHd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FightStart, 3840x2160, Uhd)->Unit(benchmark::kMillisecond);
 
 // The default theme from the program folder, with an empty settings store.
 void BM_LoadTheme(benchmark::State &st)

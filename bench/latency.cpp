@@ -431,7 +431,7 @@ void Bench::timerRun(Figures &figures, const std::string &appDir, int intervalMs
     }
     sleepMs(100);
     m_x.move(awayFrom(field->frame));
-    const double deadline = nowMs() + Frames * intervalMs * 2.0 + 5000;
+    const double deadline = nowMs() + Frames * std::max(intervalMs, 55) * 2.0 + 5000;
     std::vector<TraceEvent> trace;
     auto done = [&] { return !trace.empty() && trace.back().name == "attack" && trace.back().value >= Frames; };
     while (!done() && nowMs() < deadline) {

@@ -136,8 +136,8 @@ def main():
     t.micro(runs, "BM_Shot/hit", "shot that hits (starts the death timer)")
     t.micro(runs, "BM_BloodOverlay", "blood overlay, 1920x1080", 1000)
     t.micro(runs, "BM_ScrambleTick", "scramble tick, 1920x1080", 1000)
-    t.micro(runs, "BM_StartFight/1920x1080", "StartFight composition, 1920x1080")
-    t.micro(runs, "BM_StartFight/3840x2160", "StartFight composition, 3840x2160")
+    t.micro(runs, "BM_FightStart/1920x1080", "fight start: capture copy, save-under, first frame, 1920x1080")
+    t.micro(runs, "BM_FightStart/3840x2160", "fight start: capture copy, save-under, first frame, 3840x2160")
     t.micro(runs, "BM_LoadTheme", "LoadTheme, default theme")
     t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
               lambda f: f["median"] <= 100)

@@ -5,6 +5,7 @@
 // iterations cost no memory. The strips and pictures come from the tests'
 // fixture.
 
+#include "battlefield/canvasbattlefield.h"
 #include "fight/fight.h"
 #include "platform/random.h"
 #include "settings/settingsstore.h"
@@ -12,53 +13,55 @@
 #include "support/fightfixture.h"
 
 #include <QTemporaryDir>
-#include <utility>
+#include <cstring>
 
-// The battlefield's surface as the real window makes it: screen-sized RGB32,
-// filled black, then replaced by the desktop snapshot.
-class NullBattlefield final : public BattlefieldView
+// A battlefield that shows nothing; its picture is kept from one fight to the
+// next, as the real window keeps it.
+class NullBattlefield final : public CanvasBattlefield
 {
 public:
-    explicit NullBattlefield(QSize size) : image(size, QImage::Format_RGB32) { image.fill(Qt::black); }
-    QImage image;
-    QRect lastChanged;
-    GameTimer scramble{false, 1};
+    NullBattlefield(QImage &picture, QSize size) : CanvasBattlefield(picture, size), image(picture) {}
+    QImage &image;
 
-    QImage &surface() override { return image; }
-    void changed(const QRect &rect) override { lastChanged = rect; }
-    void changedLater(const QRect &rect) override { lastChanged = rect; }
     void setSmooth(bool) override {}
     void show() override {}
     void setAimLinesVisible(bool) override {}
     void moveAimLines(QPoint) override {}
-    GameTimer &scrambleTimer() override { return scramble; }
-    QWidget *widget() override { return nullptr; }
+
+protected:
+    void present(const QRect &) override {}
+    void presentLater(const QRect &) override {}
 };
 
 class NullBattlefields final : public BattlefieldFactory
 {
 public:
     NullBattlefield *last = nullptr;
+    QImage picture;
     std::unique_ptr<BattlefieldView> create(const QRect &screen) override
     {
-        auto view = std::make_unique<NullBattlefield>(screen.size());
+        auto view = std::make_unique<NullBattlefield>(picture, screen.size());
         last = view.get();
         return view;
     }
 };
 
-// The desktop: a pre-made screen image; the cursor is only remembered. Like a
-// real capture, each grab hands over an image that nobody else holds: the next
-// one is copied beforehand (prepareGrab), outside the timed part.
+// The desktop: a pre-made screen image, copied into the picture it is given
+// as a capture would; the cursor is only remembered.
 class StillDesktop final : public Desktop
 {
 public:
     QImage screen;
-    QImage nextGrab;
     QPoint cursor;
-    void prepareGrab() { nextGrab = screen.copy(); }
     QRect screenGeometry() const override { return {QPoint(0, 0), screen.deviceIndependentSize().toSize()}; }
-    QImage grabScreen() override { return nextGrab.isNull() ? screen : std::exchange(nextGrab, QImage()); }
+    bool grabScreen(QImage &image) override
+    {
+        if (image.size() != screen.size() || image.format() != screen.format())
+            image = QImage(screen.size(), screen.format());
+        std::memcpy(image.bits(), screen.constBits(), size_t(screen.sizeInBytes()));
+        image.setDevicePixelRatio(screen.devicePixelRatio());
+        return true;
+    }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override { cursor = pos; }
     WindowRef foregroundWindow() const override { return {}; }
@@ -69,28 +72,29 @@ public:
 // given size (device pixels; ratio > 1 for a high-DPI screen), sound off.
 struct BenchFight
 {
-    GameState state;
+    Options options;
+    Theme theme;
     FakeClock clock;
-    SystemRandom random;
+    SeededRandom random;
+    SystemSeeds seeds;
     StillDesktop desktop;
     FakeSound sound;
-    FakeHelp help;
     FakeDialogs dialogs;
     QTemporaryDir dir;
     SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
     NullBattlefields battlefields;
-    Fight fight{state, {clock, random, desktop, sound, help, dialogs, store, battlefields}};
+    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, store, battlefields}};
 
     BenchFight(QSize screenPixels, double ratio = 1.0, int attackFrames = 7, int dieFrames = 6)
     {
-        setUpTestFight(state, attackFrames, dieFrames); // sound stays off
+        setUpTestFight(options, theme, attackFrames, dieFrames); // sound stays off
         desktop.screen = patternImage(screenPixels);
         desktop.screen.setDevicePixelRatio(ratio);
         desktop.cursor = QPoint(5, 5);
-        fight.sizeContentHdc();
+        fight.enableFightNow();
     }
 
     NullBattlefield *view() { return battlefields.last; }
-    QPoint target() const { return {state.EnemyX + 10, state.EnemyY + 40}; }
-    QPoint offTarget() const { return {state.EnemyX + 30, state.EnemyY + 5}; }
+    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
+    QPoint offTarget() const { return {fight.state().enemyX + 30, fight.state().enemyY + 5}; }
 };

@@ -3,6 +3,7 @@
 #include "fight/fight.h"
 #include "theme/cursors.h"
 
+#include <QBackingStore>
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -41,6 +42,19 @@ void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
 void BattlefieldWindow::prepare()
 {
     winId();
+    // The first painting of a full-screen window makes its buffer, tens of
+    // milliseconds of fresh memory here and in the window system: done now,
+    // it is not on the first fight's path.
+    QBackingStore *store = backingStore();
+    if (!store)
+        return;
+    store->resize(size());
+    store->beginPaint(QRegion(rect()));
+    if (QPaintDevice *device = store->paintDevice()) {
+        QPainter painter(device);
+        painter.fillRect(rect(), Qt::black);
+    }
+    store->endPaint();
 }
 
 void BattlefieldWindow::setAimLinesVisible(bool visible)
