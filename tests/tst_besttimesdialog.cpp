@@ -81,7 +81,7 @@ struct BoxAnswer
 
 } // namespace
 
-class TestHighScore : public QObject
+class TestBestTimesDialog : public QObject
 {
     Q_OBJECT
 
@@ -105,7 +105,7 @@ private:
     std::unique_ptr<BestTimesDialog> open();
 };
 
-void TestHighScore::init()
+void TestBestTimesDialog::init()
 {
     m_dir = std::make_unique<QTemporaryDir>();
     m_store = std::make_unique<SettingsStore>(m_dir->filePath(QStringLiteral("Trigoza.ini")));
@@ -114,19 +114,19 @@ void TestHighScore::init()
     m_closed = 0;
 }
 
-void TestHighScore::cleanup()
+void TestBestTimesDialog::cleanup()
 {
     m_main.reset();
     m_store.reset();
     m_dir.reset();
 }
 
-std::unique_ptr<BestTimesDialog> TestHighScore::open()
+std::unique_ptr<BestTimesDialog> TestBestTimesDialog::open()
 {
     return std::make_unique<BestTimesDialog>(*m_store, m_main.get(), [this] { ++m_closed; });
 }
 
-void TestHighScore::layout()
+void TestBestTimesDialog::layout()
 {
     writeTable(*m_store, defaultTable());
     const auto window = open();
@@ -155,7 +155,7 @@ void TestHighScore::layout()
     QCOMPARE(window->focusWidget(), reset);
 }
 
-void TestHighScore::columns_data()
+void TestBestTimesDialog::columns_data()
 {
     QTest::addColumn<QStringList>("table");
     QTest::addColumn<QString>("names");
@@ -176,7 +176,7 @@ void TestHighScore::columns_data()
                                      << " ms\n ms\n ms\n ms\n ms\n";
 }
 
-void TestHighScore::columns()
+void TestBestTimesDialog::columns()
 {
     QFETCH(QStringList, table);
     QFETCH(QString, names);
@@ -189,7 +189,7 @@ void TestHighScore::columns()
     QCOMPARE(labelText(*window, "ScoresLabel"), scores);
 }
 
-void TestHighScore::showsWhatAnotherCopyWrote()
+void TestBestTimesDialog::showsWhatAnotherCopyWrote()
 {
     writeTable(*m_store, defaultTable());
     QCOMPARE(m_store->value(Scores, QStringLiteral("Name1")), QStringLiteral("Anonymous"));
@@ -204,7 +204,7 @@ void TestHighScore::showsWhatAnotherCopyWrote()
     QVERIFY(labelText(*window, "ScoresLabel").startsWith(QStringLiteral("123.5 ms\n ms\n")));
 }
 
-void TestHighScore::reset_data()
+void TestBestTimesDialog::reset_data()
 {
     QTest::addColumn<int>("key");
     QTest::addColumn<bool>("cleared");
@@ -215,7 +215,7 @@ void TestHighScore::reset_data()
     QTest::newRow("Yes") << int(Qt::Key_Y) << true;
 }
 
-void TestHighScore::reset()
+void TestBestTimesDialog::reset()
 {
     QFETCH(int, key);
     QFETCH(bool, cleared);
@@ -247,7 +247,7 @@ void TestHighScore::reset()
     QCOMPARE(m_closed, 0);
 }
 
-void TestHighScore::closing_data()
+void TestBestTimesDialog::closing_data()
 {
     QTest::addColumn<int>("key"); // 0: the title bar's close button
 
@@ -256,7 +256,7 @@ void TestHighScore::closing_data()
     QTest::newRow("close button") << 0;
 }
 
-void TestHighScore::closing()
+void TestBestTimesDialog::closing()
 {
     QFETCH(int, key);
     writeTable(*m_store, defaultTable());
@@ -273,5 +273,5 @@ void TestHighScore::closing()
     QCOMPARE(m_closed, 1);
 }
 
-QTEST_MAIN(TestHighScore)
-#include "tst_highscore.moc"
+QTEST_MAIN(TestBestTimesDialog)
+#include "tst_besttimesdialog.moc"
