@@ -67,7 +67,9 @@ void BM_Shot(benchmark::State &st, bool hit)
     }
 }
 BENCHMARK_CAPTURE(BM_Shot, miss, false);
-BENCHMARK_CAPTURE(BM_Shot, hit, true);
+// Each hit needs a new fight, set up outside the timing: a fixed count keeps
+// the set-ups from taking minutes.
+BENCHMARK_CAPTURE(BM_Shot, hit, true)->Iterations(2000);
 
 void BM_BloodOverlay(benchmark::State &st)
 {
@@ -106,8 +108,8 @@ void BM_FightStart(benchmark::State &st, QSize screen)
         benchmark::DoNotOptimize(f.view()->image.constBits());
     }
 }
-BENCHMARK_CAPTURE(BM_FightStart, 1920x1080, FullHd)->Unit(benchmark::kMillisecond);
-BENCHMARK_CAPTURE(BM_FightStart, 3840x2160, Uhd)->Unit(benchmark::kMillisecond);
+BENCHMARK_CAPTURE(BM_FightStart, 1920x1080, FullHd)->Unit(benchmark::kMillisecond)->Iterations(200);
+BENCHMARK_CAPTURE(BM_FightStart, 3840x2160, Uhd)->Unit(benchmark::kMillisecond)->Iterations(100);
 
 // The default theme from the program folder, with an empty settings store.
 void BM_LoadTheme(benchmark::State &st)

@@ -41,6 +41,7 @@ private slots:
     void cowardice();
     void outOfBullets();
     void unlimitedArmorNeverRunsDry();
+    void everyEndedFightIsLogged();
     void clickAfterTheEnemyFired();
     void hitBox_data();
     void hitBox();
@@ -223,6 +224,48 @@ void TestDuel::unlimitedArmorNeverRunsDry()
     QVERIFY(!f.soundNames().contains("user_blt.wav"));
     f.clickAt(f.target());
     QVERIFY(!f.state().enemyAlive);
+}
+
+// Won, lost and left: each fight that ends is one summary, kept before any box.
+void TestDuel::everyEndedFightIsLogged()
+{
+    using Outcome = FightSummary::Outcome;
+    FightFixture f;
+    f.options.level = Level::Expert;
+    f.options.attackInterval = 100;
+    f.options.deathInterval = 80;
+    f.dialogs.entersTable = true;
+    f.fightNowAt(100, 100);
+    f.clock.now = 2000;
+    f.fight.mouseMove(QPoint(1, 1));
+    f.clickAt(f.offTarget());
+    f.clock.now = 2250;
+    f.clickAt(f.target());
+    f.random.queue = {0.5f}; // the random addition: 11 ms
+    f.fight.leave();
+    QCOMPARE(f.log.fights.size(), 1);
+    const FightSummary won = f.log.fights[0];
+    QCOMPARE(won.outcome, Outcome::Won);
+    QCOMPARE(won.measuredMs, std::optional<double>(250.0));
+    QCOMPARE(won.shownMs, std::optional<double>(261.0));
+    QCOMPARE(won.bulletsUsed, 2);
+    QCOMPARE(won.level, QStringLiteral("Expert"));
+    QCOMPARE(won.attackIntervalMs, 100);
+    QCOMPARE(won.deathIntervalMs, 80);
+    QCOMPARE(won.startedAt, f.clock.utc);
+    QVERIFY(!won.timed);
+
+    f.fightNowAt(100, 100);
+    f.fight.mouseMove(QPoint(1, 1));
+    attackTicks(f, 7);
+    f.fight.leave();
+    f.fightNowAt(100, 100);
+    f.fight.leave();
+    QCOMPARE(f.log.fights.size(), 3);
+    QCOMPARE(f.log.fights[1].outcome, Outcome::Lost);
+    QCOMPARE(f.log.fights[2].outcome, Outcome::Cowardice);
+    QVERIFY(!f.log.fights[1].measuredMs && !f.log.fights[2].shownMs);
+    QCOMPARE(f.log.fights[2].bulletsUsed, 0);
 }
 
 void TestDuel::clickAfterTheEnemyFired()

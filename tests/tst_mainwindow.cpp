@@ -56,7 +56,7 @@ void TestMainWindow::menus()
     QCOMPARE(top[1]->text(), QStringLiteral("&Difficulty"));
     QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(menuItems(top[0]->menu()), (QStringList{"&Fight Now!|F2", "&Timed Fight|", "-", "&Options...|",
-                                                     "&Best Times...|", "-", "E&xit|"}));
+                                                     "&Best Times...|", "&Statistics...|", "-", "E&xit|"}));
     QCOMPARE(menuItems(top[1]->menu()), (QStringList{"&Beginner|", "&Intermediate|", "&Expert|", "&Custom|"}));
     QCOMPARE(menuItems(top[2]->menu()), (QStringList{"&Help Topics|F1", "-", "&About Trigoza|"}));
     // Before start-up: Fight Now disabled, Intermediate checked.
@@ -95,13 +95,13 @@ void TestMainWindow::dialogsPauseTheCountdown()
     WindowFixture f;
     f.fight.toggleTimedFight();
     bool enabledWhileOpen = true;
-    for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout}) {
+    for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout, &f.window.openStatistics}) {
         *open = [&](std::function<void()> onClosed) {
             enabledWhileOpen = f.fight.timedFightTimer().isEnabled();
             onClosed();
         };
     }
-    for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction"}) {
+    for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction", "statisticsAction"}) {
         enabledWhileOpen = true;
         f.action(name)->trigger();
         QVERIFY2(!enabledWhileOpen, name);

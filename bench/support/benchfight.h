@@ -80,10 +80,11 @@ struct BenchFight
     StillDesktop desktop;
     FakeSound sound;
     FakeDialogs dialogs;
+    FakeLog log;
     QTemporaryDir dir;
     SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
     NullBattlefields battlefields;
-    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, store, battlefields}};
+    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields}};
 
     BenchFight(QSize screenPixels, double ratio = 1.0, int attackFrames = 7, int dieFrames = 6)
     {

@@ -59,6 +59,7 @@ void Fight::startFight()
     m_origin = screen.topLeft();
     m_state.screenWidth = int16_t(qMin(screen.width(), 32767));
     m_state.screenHeight = int16_t(qMin(screen.height(), 32767));
+    m_state.startedAt = m_services.clock.utcNow();
     m_state.seed = m_services.seeds.nextSeed();
     m_services.random.seed(m_state.seed);
     trace("seed", m_state.seed);

@@ -13,6 +13,7 @@
 class Clock;
 class Desktop;
 class FightDialogs;
+class FightLog;
 class FightTrace;
 class RandomSource;
 class SeedSource;
@@ -29,6 +30,7 @@ struct FightServices
     Desktop &desktop;
     SoundPlayer &sound;
     FightDialogs &dialogs;
+    FightLog &log;
     SettingsStore &store;
     BattlefieldFactory &battlefields;
 };
@@ -101,6 +103,7 @@ private:
     bool hits(QPoint aim) const;
     void recoil(QPoint aim);
     void reportResults();
+    void logFight(float shownMs);
     void wrapUp();
     QRect frameRect() const;
     QPoint cursorOnBattlefield() const;

@@ -43,6 +43,9 @@ void Fight::leave()
 void Fight::reportResults()
 {
     FightDialogs &dialogs = m_services.dialogs;
+    if (m_state.enemyAlive) {
+        logFight(0);
+    }
     if (m_options.messages && m_state.enemyAlive && m_state.fightLive) {
         dialogs.information(AppTitle, stringTableText(CowardiceMessage));
     } else if (!m_state.enemyAlive) {
@@ -51,6 +54,8 @@ void Fight::reportResults()
         float reaction = float(measuredReactionMs()) + (20.0f * r + 1.0f);
         if (reaction < 0)
             reaction = 0;
+        // Kept before any box: a game ended while one is open keeps the fight.
+        logFight(reaction);
         const bool entered = dialogs.recordBestTime(reaction);
         if (!entered && m_options.messages)
             dialogs.information(QStringLiteral("Results"),
@@ -59,6 +64,25 @@ void Fight::reportResults()
     } else if (m_options.messages) {
         dialogs.information(AppTitle, stringTableText(6 + m_services.random.oneTo(5)));
     }
+}
+
+void Fight::logFight(float shownMs)
+{
+    FightSummary summary;
+    summary.startedAt = m_state.startedAt;
+    if (!m_state.enemyAlive) {
+        summary.outcome = FightSummary::Outcome::Won;
+        summary.shownMs = shownMs;
+        summary.measuredMs = measuredReactionMs();
+    } else {
+        summary.outcome = m_state.fightLive ? FightSummary::Outcome::Cowardice : FightSummary::Outcome::Lost;
+    }
+    summary.bulletsUsed = m_state.shotsFired;
+    summary.level = levelName(m_options.level);
+    summary.timed = m_timedFightOn;
+    summary.attackIntervalMs = m_options.attackInterval;
+    summary.deathIntervalMs = m_options.deathInterval;
+    m_services.log.fightEnded(summary);
 }
 
 void Fight::wrapUp()

@@ -2,6 +2,7 @@
 
 #include "platform/desktop.h"
 
+#include <QDateTime>
 #include <QtGlobal>
 #include <cstdint>
 
@@ -33,6 +34,8 @@ struct FightState
     quint64 hitEventTime = 0;
     bool drawTriggered = false; // the draw trigger fired in this fight
 
+    int shotsFired = 0;
+    QDateTime startedAt; // UTC
     quint32 seed = 0;       // all of the fight's randomness comes from it
     WindowRef savedWindow; // the foreground window of a timed fight, when it loaded
 };

@@ -19,6 +19,7 @@ void Fight::fireShot(quint64 eventTime)
     }
 
     const QPoint aim = cursorOnBattlefield();
+    ++s.shotsFired;
     trace("shot", double(eventTime));
     play(Sound::PlayerShoots);
     if (m_battlefield)

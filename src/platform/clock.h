@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QDateTime>
 #include <QElapsedTimer>
 
 // A monotonic clock with sub-millisecond resolution.
@@ -8,6 +9,8 @@ class Clock
 public:
     virtual ~Clock() = default;
     virtual double nowMs() const = 0;
+    // The wall clock, for the record of when something happened.
+    virtual QDateTime utcNow() const { return QDateTime::currentDateTimeUtc(); }
 };
 
 class SteadyClock final : public Clock

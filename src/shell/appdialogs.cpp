@@ -7,9 +7,12 @@
 #include "besttimes/nameprompt.h"
 #include "fight/fight.h"
 #include "help/helpviewer.h"
+#include "history/historylog.h"
+#include "history/statisticsdialog.h"
 #include "options/optionsdialog.h"
 
 #include <QMessageBox>
+#include <QTimer>
 
 QWidget *AppDialogs::boxParent() const
 {
@@ -61,4 +64,18 @@ void AppDialogs::showAbout(const QIcon &icon, std::function<void()> onClosed)
 {
     AboutDialog dialog(icon, m_mainWindow, std::move(onClosed));
     dialog.exec();
+}
+
+void AppDialogs::showStatistics(HistoryLog &history, const QIcon &icon, std::function<void()> onClosed)
+{
+    StatisticsDialog dialog(history.database(), m_mainWindow);
+    dialog.setWindowIcon(icon);
+    dialog.exec();
+    if (onClosed)
+        onClosed();
+}
+
+void AppDialogs::notify(const QString &text)
+{
+    QTimer::singleShot(0, m_mainWindow, [this, text] { information(QStringLiteral("Trigoza"), text); });
 }

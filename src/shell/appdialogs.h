@@ -7,6 +7,7 @@
 #include <functional>
 
 class BattlefieldWindows;
+class HistoryLog;
 class Fight;
 class HelpViewer;
 class SettingsStore;
@@ -32,6 +33,9 @@ public:
     void showBestTimes(std::function<void()> onClosed);
     void showOptions(Options &options, bool soundAvailable, const QIcon &icon, std::function<void()> onClosed);
     void showAbout(const QIcon &icon, std::function<void()> onClosed);
+    void showStatistics(HistoryLog &history, const QIcon &icon, std::function<void()> onClosed);
+    // A message box that waits for the event loop, so that it holds up nothing.
+    void notify(const QString &text);
 
 private:
     QWidget *boxParent() const;

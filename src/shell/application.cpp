@@ -1,6 +1,8 @@
 #include "shell/application.h"
 
 #include "help/helpviewer.h"
+#include "history/historydatabase.h"
+#include "history/historylog.h"
 #include "settings/options.h"
 #include "battlefield/battlefieldwindow.h"
 #include "fight/fight.h"
@@ -49,7 +51,9 @@ int runTrigoza(QApplication &app)
     QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
     BattlefieldWindows battlefields;
     AppDialogs dialogs(store, help, battlefields);
-    Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, store, battlefields});
+    HistoryLog history(HistoryDatabase::defaultPath());
+    history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };
+    Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, history, store, battlefields});
     battlefields.setFight(&fight);
     const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
     fight.setTrace(trace.get());
@@ -63,6 +67,9 @@ int runTrigoza(QApplication &app)
         dialogs.showOptions(options, sound.outputCount() > 0, mainIcon(), std::move(onClosed));
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
+    window.openStatistics = [&](std::function<void()> onClosed) {
+        dialogs.showStatistics(history, mainIcon(), std::move(onClosed));
+    };
 
     if (!window.startUp(appDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
         QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
@@ -73,6 +80,7 @@ int runTrigoza(QApplication &app)
     QTimer::singleShot(0, &window, [&] {
         desktop->prepareCapture();
         battlefields.prepare(desktop->screenGeometry());
+        history.database();
     });
     reportThemeWarnings(&window, shell.warnings());
     return app.exec();

@@ -76,6 +76,9 @@ void MainWindow::buildMenus()
     addCommand(game, QStringLiteral("bestTimesAction"), QStringLiteral("&Best Times..."), [this] {
         openDialog(openBestTimes);
     });
+    addCommand(game, QStringLiteral("statisticsAction"), QStringLiteral("&Statistics..."), [this] {
+        openDialog(openStatistics);
+    });
     game->addSeparator();
     addCommand(game, QStringLiteral("exitAction"), QStringLiteral("E&xit"), [this] { close(); });
 

@@ -29,6 +29,7 @@ public:
     std::function<void(std::function<void()> onClosed)> openOptions;
     std::function<void(std::function<void()> onClosed)> openBestTimes;
     std::function<void(std::function<void()> onClosed)> openAbout;
+    std::function<void(std::function<void()> onClosed)> openStatistics;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -474,6 +474,7 @@ class Game:
             HERE, "..", "..", "build", "bin", "trigoza")
         check(os.access(self.binary, os.X_OK), "no program at %s" % self.binary)
         self.config_home = tempfile.mkdtemp(prefix="config-", dir=self.folder)
+        self.data_home = tempfile.mkdtemp(prefix="data-", dir=self.folder)
         if settings:
             self.write_settings(settings)
         self.process = None
@@ -507,7 +508,8 @@ class Game:
         if self.process:
             self.kill()
             self.log.close()
-        env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, QT_QPA_PLATFORM="xcb")
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home,
+                   QT_QPA_PLATFORM="xcb")
         env.pop("WAYLAND_DISPLAY", None)
         self.log = open(os.path.join(self.folder, "trigoza.log"), "ab")
         self.process = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,
@@ -520,6 +522,16 @@ class Game:
         self.check_running()
         ids = visible_windows(self.process.pid, "^Trigoza$")
         return ids[0] if ids else None
+
+    def run_command_line(self, *args):
+        """Runs the program with a command line and no display on the same stores;
+        returns (exit status, standard output, standard error)."""
+        env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home)
+        for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
+            env.pop(name, None)
+        done = subprocess.run([self.binary, *args], env=env, stdin=subprocess.DEVNULL,
+                              capture_output=True, timeout=30)
+        return done.returncode, done.stdout.decode(), done.stderr.decode()
 
     def check_running(self):
         status = self.process.poll()

@@ -10,6 +10,7 @@
 #include "platform/random.h"
 
 #include <QList>
+#include <QTimeZone>
 #include <QStringList>
 #include <deque>
 
@@ -17,7 +18,9 @@ class FakeClock : public Clock
 {
 public:
     double now = 1000.0;
+    QDateTime utc{QDate(2026, 12, 12), QTime(12, 0), QTimeZone::utc()};
     double nowMs() const override { return now; }
+    QDateTime utcNow() const override { return utc; }
 };
 
 // Returns the queued numbers in order, then `fallback`.
@@ -117,4 +120,11 @@ public:
         offeredTimes.append(timeMs);
         return entersTable;
     }
+};
+
+class FakeLog : public FightLog
+{
+public:
+    QList<FightSummary> fights;
+    void fightEnded(const FightSummary &summary) override { fights.append(summary); }
 };

@@ -134,10 +134,11 @@ struct FightWorld
     FakeSound sound;
     FakeHelp help;
     FakeDialogs dialogs;
+    FakeLog log;
     QTemporaryDir dir;
     SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
     Battlefields battlefields;
-    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, store, battlefields}};
+    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields}};
 
     // startedUp: as after the game's start-up, when Fight Now is possible.
     explicit FightWorld(int attackFrames = 7, int dieFrames = 6, bool startedUp = true)

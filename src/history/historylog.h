@@ -1,0 +1,33 @@
+#pragma once
+
+#include "fight/services.h"
+#include "history/fightrecord.h"
+
+#include <QString>
+#include <functional>
+#include <memory>
+
+class HistoryDatabase;
+
+// The fight history as the fight sees it: every fight that ends becomes a
+// row of the database, which is opened when first needed.
+class HistoryLog final : public FightLog
+{
+public:
+    explicit HistoryLog(QString path);
+    ~HistoryLog() override;
+
+    void fightEnded(const FightSummary &summary) override;
+    HistoryDatabase &database();
+
+    // Called once, with what the player should hear of the database (a
+    // damaged file set aside).
+    std::function<void(const QString &notice)> onNotice;
+
+private:
+    QString m_path;
+    std::unique_ptr<HistoryDatabase> m_database;
+    bool m_noticeGiven = false;
+};
+
+FightRecord toRecord(const FightSummary &summary);
