@@ -22,7 +22,7 @@ trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[
 
 build="build-bench"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_latency
+cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_latency
 
 out="$build/bench-results"
 mkdir -p "$out"
@@ -46,9 +46,14 @@ logged "$out/micro.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_benc
   --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
   --benchmark_out="$out/micro.json" --benchmark_out_format=json
 
+echo "History benchmarks ($out/history.txt)..."
+logged "$out/history.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_history" \
+  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+  --benchmark_out="$out/history.json" --benchmark_out_format=json
+
 echo "End-to-end figures on a private desktop ($out/latency.txt)..."
 logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
   --program "$build/bin/trigoza" --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
 
 echo
-python3 bench/report.py "$out/micro.json" "$out/latency.json" | tee "$out/table.md"
+python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" | tee "$out/table.md"

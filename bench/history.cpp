@@ -1,6 +1,6 @@
 // Micro-benchmarks of the fight history: adding one fight to the file, reading
-// 10,000 fights and computing their statistics, and the Statistics window over
-// them (building it, and one change of the filter).
+// 10,000 fights and computing their statistics, exporting them as CSV, and the
+// Statistics window over them (building it, and one change of the filter).
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/trigoza_bench_history
 
@@ -9,7 +9,9 @@
 #include "history/statisticsdialog.h"
 
 #include <QApplication>
+#include <QBuffer>
 #include <QComboBox>
+#include <QFile>
 #include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <memory>
@@ -37,17 +39,33 @@ FightRecord fight(int i)
     return record;
 }
 
-// A history file of count fights in a folder of its own.
+// A history file of 10,000 fights, written once (each fight is a transaction
+// of its own, a few milliseconds) and copied for every benchmark that needs it.
+const QString &manyFightsFile()
+{
+    static QTemporaryDir dir;
+    static const QString path = [] {
+        const QString file = dir.filePath(QStringLiteral("many.sqlite"));
+        HistoryDatabase database(file);
+        for (int i = 0; i < ManyFights; ++i)
+            database.add(fight(i));
+        return file;
+    }();
+    return path;
+}
+
+// A history file of count fights (0 or ManyFights) in a folder of its own.
 struct HistoryFixture
 {
     QTemporaryDir dir;
     std::unique_ptr<HistoryDatabase> database;
 
     explicit HistoryFixture(int count)
-        : database(std::make_unique<HistoryDatabase>(dir.filePath(QStringLiteral("history.sqlite"))))
     {
-        for (int i = 0; i < count; ++i)
-            database->add(fight(i));
+        const QString file = dir.filePath(QStringLiteral("history.sqlite"));
+        if (count > 0)
+            QFile::copy(manyFightsFile(), file);
+        database = std::make_unique<HistoryDatabase>(file);
     }
 };
 
@@ -82,6 +100,18 @@ void BM_OpenStatisticsDialog(benchmark::State &st)
     }
 }
 BENCHMARK(BM_OpenStatisticsDialog)->Unit(benchmark::kMillisecond);
+
+void BM_ExportHistory(benchmark::State &st)
+{
+    HistoryFixture history(ManyFights);
+    for (auto _ : st) {
+        QBuffer out;
+        out.open(QIODevice::WriteOnly);
+        history.database->exportCsv(out);
+        benchmark::DoNotOptimize(out.data().size());
+    }
+}
+BENCHMARK(BM_ExportHistory)->Unit(benchmark::kMillisecond);
 
 void BM_ChangeFilter(benchmark::State &st)
 {

@@ -3,7 +3,7 @@
 JSON) and the end-to-end figures (trigoza_latency's JSON), each with its median,
 its spread and its target.
 
-    report.py MICRO.json LATENCY.json
+    report.py MICRO.json LATENCY.json [HISTORY.json]
 
 Exits with 1 when a figure could not be measured, 0 otherwise (a missed target
 is shown in the table, not in the status)."""
@@ -100,9 +100,11 @@ def machine(context):
 
 
 def main():
-    if len(sys.argv) != 3:
+    if len(sys.argv) not in (3, 4):
         sys.exit(__doc__)
     runs, context = micro_figures(sys.argv[1])
+    if len(sys.argv) == 4:
+        runs.update(micro_figures(sys.argv[3])[0])
     figs = latency_figures(sys.argv[2])
     t = Table()
 
@@ -139,6 +141,9 @@ def main():
     t.micro(runs, "BM_FightStart/1920x1080", "fight start: capture copy, save-under, first frame, 1920x1080")
     t.micro(runs, "BM_FightStart/3840x2160", "fight start: capture copy, save-under, first frame, 3840x2160")
     t.micro(runs, "BM_LoadTheme", "LoadTheme, default theme")
+    t.micro(runs, "BM_AddFight", "history: writing one fight's row", 2000)
+    t.micro(runs, "BM_OpenStatisticsDialog", "history: opening the Statistics window over 10,000 fights", 150000)
+    t.micro(runs, "BM_ExportHistory", "history: exporting 10,000 fights as CSV")
     t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
               lambda f: f["median"] <= 100)
     t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 45 MB",

@@ -199,6 +199,7 @@ QWidget *StatisticsDialog::createCharts()
     barSeries->setBarWidth(1.0);
     barSeries->append(m_bins);
     m_binAxis = new QBarCategoryAxis;
+    m_binAxis->setLabelsAngle(-90); // upright, the numbers do not fit beside each other
     m_countAxis = makeValueAxis(QStringLiteral("Fights"), QStringLiteral("%d"));
     QChart *binsChart = bins->chart();
     binsChart->addSeries(barSeries);
