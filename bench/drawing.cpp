@@ -5,9 +5,9 @@
 #include "battlefield/raster.h"
 #include "settings/settingsstore.h"
 #include "support/benchfight.h"
+#include "support/benchmain.h"
 #include "theme/theme.h"
 
-#include <QGuiApplication>
 #include <benchmark/benchmark.h>
 
 namespace {
@@ -132,12 +132,5 @@ BENCHMARK(BM_LoadTheme)->Unit(benchmark::kMicrosecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QGuiApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

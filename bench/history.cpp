@@ -7,6 +7,7 @@
 #include "history/historydatabase.h"
 #include "history/statistics.h"
 #include "history/statisticsdialog.h"
+#include "support/benchmain.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -132,12 +133,5 @@ BENCHMARK(BM_ChangeFilter)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char **argv)
 {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    if (benchmark::ReportUnrecognizedArguments(argc, argv))
-        return 1;
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return runOffscreenBenchmarks(argc, argv);
 }

@@ -6,25 +6,13 @@ bullets used; a miss leaves a 5x5 hole; leaving before the duel is decided gets
 
 import time
 
-from trigoza_e2e import (Game, check, click, enemy_box, key, mouse_move,
-                         paint_desktop, run_case, screenshot, sure_hit, type_text, wait_screen,
-                         work_dir)
+from trigoza_e2e import (Game, check, click, key, mouse_move, paint_desktop, run_case,
+                         screenshot, sure_hit, type_text, wait_screen, work_dir)
 
 # Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
 SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
 HOLE = 5
 
-
-def start_duel(game):
-    """F2 with the mouse resting at the bottom; returns the battlefield and the
-    enemy's bounding box."""
-    mouse_move(960, 1075)
-    game.activate_main()
-    desktop = screenshot()
-    field = game.fight_now()
-    standoff = wait_screen(lambda shot: None if shot.diff(desktop)[1] else "no enemy yet",
-                           10, "the enemy after F2")
-    return field, enemy_box(desktop, standoff)
 
 
 def far_from(box):
@@ -66,7 +54,7 @@ def hit(game, box):
 
 def first_win_enters_best_times():
     with Game(settings={"Settings": SLOW}) as game:
-        field, box = start_duel(game)
+        field, box = game.start_duel()
         hit(game, box)
 
         def answer(wid, title):
@@ -91,14 +79,14 @@ def slow_win_rated_cowardice_and_hole():
     tiny = {"Name%d" % i: "Ace%d" % i for i in range(1, 6)}
     tiny.update({"Score%d" % i: str(i) for i in range(1, 6)})
     with Game(settings={"Settings": SLOW, "Scores": tiny}) as game:
-        field, _ = start_duel(game)
+        field, _ = game.start_duel()
         # Before the first move the enemy cannot have fired: the one box titled
         # "Trigoza" is the cowardice message (its text is not readable from here).
         titles = game.leave_fight(field)
         check(titles == ["Trigoza"],
               "leaving at once showed %s, not the box \"This is cowardice.\"" % titles)
 
-        field, box = start_duel(game)
+        field, box = game.start_duel()
         miss = far_from(box)
         mouse_move(*miss)
         before = screenshot()

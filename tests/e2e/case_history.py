@@ -6,20 +6,11 @@ import csv
 import io
 import time
 
-from trigoza_e2e import (Game, check, click, enemy_box, mouse_move, paint_desktop, run_case,
-                         screenshot, sure_hit, type_text, key, wait_screen, work_dir)
+from trigoza_e2e import (Game, check, click, mouse_move, paint_desktop, run_case, sure_hit,
+                         type_text, key, work_dir)
 
 HEADER = "started_at,outcome,time_ms,measured_ms,bullets_used,difficulty,timed"
 
-
-def start_duel(game):
-    mouse_move(960, 1075)
-    game.activate_main()
-    desktop = screenshot()
-    field = game.fight_now()
-    standoff = wait_screen(lambda shot: None if shot.diff(desktop)[1] else "no enemy yet",
-                           10, "the enemy after F2")
-    return field, enemy_box(desktop, standoff)
 
 
 def answer_prompt(wid, title):
@@ -30,10 +21,10 @@ def answer_prompt(wid, title):
 
 
 def play_three_fights(game):
-    field, _ = start_duel(game)
+    field, _ = game.start_duel()
     game.leave_fight(field)  # cowardice
 
-    field, box = start_duel(game)
+    field, box = game.start_duel()
     mouse_move(*sure_hit(box))
     click()
     time.sleep(0.5)
@@ -44,7 +35,7 @@ def play_three_fights(game):
     settings["Settings"]["Animation Speed"] = "55,50"
     game.write_settings(settings)
     game.start()
-    field, _ = start_duel(game)
+    field, _ = game.start_duel()
     mouse_move(961, 1075)  # the draw; the enemy fires 330 ms later
     time.sleep(1.0)
     game.leave_fight(field)  # lost

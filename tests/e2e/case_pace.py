@@ -5,23 +5,14 @@ at least 200 ms."""
 
 import time
 
-from trigoza_e2e import (Game, PixelProbe, check, click, enemy_box, mouse_move, paint_desktop,
-                         run_case, screenshot, sure_hit, wait_screen, work_dir)
+from trigoza_e2e import (Game, PixelProbe, check, click, mouse_move, paint_desktop, run_case,
+                         sure_hit, work_dir)
 
 FIRST_START = {"First Run": "False", "Animation Speed": "1,1", "Difficulty": "Intermediate",
                "Intermediate": "300", "Custom": "1", "Messages": "True", "Blood": "True"}
 # Points of the desktop picture far from the screen's middle, each with green or blue in it.
 SAMPLES = [(100, 100), (1800, 100), (100, 950), (1800, 950), (700, 300), (1300, 800)]
 
-
-def start_duel(game):
-    mouse_move(960, 1075)
-    game.activate_main()
-    desktop = screenshot()
-    field = game.fight_now()
-    standoff = wait_screen(lambda shot: None if shot.diff(desktop)[1] else "no enemy yet",
-                           10, "the enemy after F2")
-    return field, enemy_box(desktop, standoff)
 
 
 def all_red(probe):
@@ -30,7 +21,7 @@ def all_red(probe):
 
 
 def enemy_fires_no_sooner_than_300_ms(game, probe):
-    field, box = start_duel(game)
+    field, box = game.start_duel()
     check(not all_red(probe), "the battlefield is red before the duel")
     mouse_move(961, 1075)  # the draw
     drawn = time.monotonic()
@@ -47,7 +38,7 @@ def enemy_fires_no_sooner_than_300_ms(game, probe):
 
 
 def quick_player_wins_and_sees_the_fall(game, probe):
-    field, box = start_duel(game)
+    field, box = game.start_duel()
     aim = sure_hit(box)
     # Every place the enemy's 40x70 frame may have around the figure's bounding box.
     x0, y0 = max(box[2] - 39, 0), max(box[3] - 69, 0)

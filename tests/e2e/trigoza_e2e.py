@@ -593,6 +593,17 @@ class Game:
                     raise
         return None
 
+    def start_duel(self):
+        """F2 with the mouse resting at the bottom; returns the battlefield and the
+        enemy's bounding box."""
+        mouse_move(960, 1075)
+        self.activate_main()
+        desktop = screenshot()
+        field = self.fight_now()
+        standoff = wait_screen(lambda shot: None if shot.diff(desktop)[1] else "no enemy yet",
+                               10, "the enemy after F2")
+        return field, enemy_box(desktop, standoff)
+
     def wait_battlefield(self, timeout=10):
         """Waits for the battlefield: a window of the program that covers the
         whole screen. Returns its id."""
