@@ -4,6 +4,7 @@
 
 int main(int argc, char *argv[])
 {
+    answerInformationOptions(argc, argv);
     QApplication app(argc, argv);
     return runTrigoza(app);
 }

@@ -15,8 +15,10 @@
 #include "theme/appdir.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
+#include "theme/themefolders.h"
 
 #include <QApplication>
+#include <QCommandLineParser>
 #include <QDir>
 #include <QMessageBox>
 #include <QTimer>
@@ -30,14 +32,39 @@ void reportThemeWarnings(QWidget *parent, const QStringList &warnings)
         QMessageBox::warning(parent, QStringLiteral("Trigoza"), warnings.join(QStringLiteral("\n\n")));
 }
 
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(TRIGOZA_VERSION_MAJOR)
+                                                .arg(TRIGOZA_VERSION_MINOR)
+                                                .arg(TRIGOZA_VERSION_PATCH));
+}
+
 } // namespace
+
+void answerInformationOptions(int &argc, char **argv)
+{
+    const QCoreApplication core(argc, argv);
+    setProgramIdentity();
+    QCommandLineParser parser;
+    parser.setApplicationDescription(QStringLiteral("A quick-draw reflex duel on your desktop."));
+    const QCommandLineOption help = parser.addHelpOption();
+    const QCommandLineOption version = parser.addVersionOption();
+    // Qt's own options (-platform, -style ...) are left to QApplication.
+    parser.parse(core.arguments());
+    if (parser.isSet(help))
+        parser.showHelp();
+    if (parser.isSet(version))
+        parser.showVersion();
+}
 
 int runTrigoza(QApplication &app)
 {
-    app.setApplicationName(QStringLiteral("Trigoza"));
+    setProgramIdentity();
     app.setQuitOnLastWindowClosed(false);
 
-    const QString appDir = programDir();
+    const ThemeFolders themeFolders = ThemeFolders::forProgram(programDir());
     SettingsStore store;
     Options options;
     Theme theme;
@@ -46,7 +73,7 @@ int runTrigoza(QApplication &app)
     SystemSeeds seeds(SystemSeeds::fromEnvironment());
     std::unique_ptr<Desktop> desktop(createSystemDesktop());
     QtSoundPlayer sound;
-    QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
+    QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
     BattlefieldWindows battlefields;
     AppDialogs dialogs(store, help, battlefields);
     Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, store, battlefields});
@@ -64,7 +91,7 @@ int runTrigoza(QApplication &app)
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
 
-    if (!window.startUp(appDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
+    if (!window.startUp(themeFolders, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
         QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
         return 1;
     }
