@@ -116,7 +116,7 @@ void BM_LoadTheme(benchmark::State &st)
 {
     QTemporaryDir dir;
     const SettingsStore store(dir.path() + QStringLiteral("/Trigoza.ini"));
-    const QString appDir = QStringLiteral(TRIGOZA_BENCH_APPDIR);
+    const ThemeFolders appDir({QStringLiteral(TRIGOZA_BENCH_APPDIR)});
     if (!loadTheme(store, appDir).fatal.isEmpty()) {
         st.SkipWithError("the default theme is not in the program folder");
         return;

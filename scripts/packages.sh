@@ -10,13 +10,19 @@ TRIGOZA_PLAY_PACKAGES=(
   libx11-dev libxext-dev
 )
 
+# To make the Debian package (cmake --build build --target package): CPack
+# finds the program's library dependencies with dpkg-shlibdeps and file.
+TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
+
 # To run every test: a virtual X server with a window manager, a sound server
-# with a null output, the tools that drive and watch the program, the benchmarks.
+# with a null output, the tools that drive and watch the program, the benchmarks,
+# the package and the checkers of the package and its desktop files.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
   python3
   libbenchmark-dev
+  "${TRIGOZA_PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils
 )
 
 trigoza_missing_packages() {

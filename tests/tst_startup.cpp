@@ -22,7 +22,7 @@ struct StartupFixture : FightFixture
         theme = Theme();
     }
     QString appDir() const { return programDir.path() + '/'; }
-    bool start() { return shell.startUp(appDir(), programDir.path()); }
+    bool start() { return shell.startUp(ThemeFolders({appDir()}), programDir.path()); }
     QString setting(const QString &key) { return store.value("Settings", key); }
     void stored(const QString &key, const QString &value) { store.setValue("Settings", key, value); }
 };

@@ -3,7 +3,9 @@
 #include "theme/cursors.h"
 #include "theme/stringtable.h"
 #include "theme/theme.h"
+#include "theme/themefolders.h"
 
+#include <QDir>
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
@@ -59,7 +61,7 @@ QByteArray bitmapBytes(const QImage &image)
 
 // Writes the values into a settings file, then loads the theme through a
 // fresh store over that file, as the program does at start-up.
-ThemeLoad loadWith(const Settings &data, const QString &appDir)
+ThemeLoad loadWith(const Settings &data, const ThemeFolders &folders)
 {
     QTemporaryDir settingsDir;
     const QString iniPath = settingsDir.filePath(QStringLiteral("Trigoza.ini"));
@@ -70,7 +72,12 @@ ThemeLoad loadWith(const Settings &data, const QString &appDir)
         writer.sync();
     }
     const SettingsStore store(iniPath);
-    return loadTheme(store, appDir);
+    return loadTheme(store, folders);
+}
+
+ThemeLoad loadWith(const Settings &data, const QString &appDir)
+{
+    return loadWith(data, ThemeFolders({appDir}));
 }
 
 void compareThemes(const Theme &actual, const Theme &expected)
@@ -115,6 +122,11 @@ private slots:
     void appDirSeparator_data();
     void appDirSeparator();
     void programDirFromEnvironment();
+    void lookupOrder_data();
+    void lookupOrder();
+    void programLookupFolders();
+    void themeInPlayerDataFolder();
+    void missingFileNamesEveryFolder();
     void pictureByContent_data();
     void pictureByContent();
     void brokenPictureRejected_data();
@@ -267,7 +279,7 @@ void TestTheme::handTypedTargetSize()
     const QString iniPath = settingsDir.filePath(QStringLiteral("Trigoza.ini"));
     writeBytes(iniPath, "[Data]\nTarget Size= 3 , 13,22 ,68\nNumber of Attack Sprites= 7 \n");
     const SettingsStore store(iniPath);
-    const ThemeLoad load = loadTheme(store, m_appDirText);
+    const ThemeLoad load = loadTheme(store, ThemeFolders({m_appDirText}));
     QCOMPARE(load.warnings, QStringList());
     QVERIFY(load.theme.hitBox == (TargetBox{3, 13, 22, 68}));
     QCOMPARE(load.theme.attackFrameCount, int16_t(7));
@@ -406,6 +418,83 @@ void TestTheme::programDirFromEnvironment()
     // A program in the root folder looks for its files there, one separator deep.
     const ThemeLoad load = loadWith({}, root);
     QVERIFY2(load.fatal.contains(QStringLiteral("\"/enmy_atk.dib\"")), qPrintable(load.fatal));
+}
+
+void TestTheme::lookupOrder_data()
+{
+    QTest::addColumn<QStringList>("holders"); // the folders that hold the file
+    QTest::addColumn<QString>("found");
+    QTest::newRow("installed only") << QStringList{"installed"} << "installed";
+    QTest::newRow("program over installed") << QStringList{"program", "installed"} << "program";
+    QTest::newRow("player over all") << QStringList{"player", "program", "installed"} << "player";
+    QTest::newRow("player over installed") << QStringList{"player", "installed"} << "player";
+    QTest::newRow("nowhere: the first folder") << QStringList{} << "player";
+}
+
+void TestTheme::lookupOrder()
+{
+    QFETCH(QStringList, holders);
+    QFETCH(QString, found);
+    QTemporaryDir root;
+    const QStringList names{"player", "program", "installed"};
+    QStringList folders;
+    for (const QString &name : names) {
+        QVERIFY(QDir(root.path()).mkdir(name));
+        folders.append(root.filePath(name) + u'/');
+        if (holders.contains(name))
+            writeBitmap(folders.last() + kDefaultAttack, m_attack);
+    }
+    const ThemeFolders lookup(folders);
+    QCOMPARE(lookup.path(kDefaultAttack), folders[names.indexOf(found)] + kDefaultAttack);
+    // A folder of the name is no file.
+    QVERIFY(QDir(folders[0]).mkdir(QStringLiteral("sub")));
+    writeBitmap(folders[1] + QStringLiteral("sub"), m_attack);
+    QCOMPARE(lookup.path(QStringLiteral("sub")), folders[1] + QStringLiteral("sub"));
+    // An absolute name is taken as it is.
+    QCOMPARE(lookup.path(appFile(kDefaultDie)), appFile(kDefaultDie));
+}
+
+void TestTheme::programLookupFolders()
+{
+    QTemporaryDir dataHome;
+    const QByteArray saved = qgetenv("XDG_DATA_HOME");
+    qputenv("XDG_DATA_HOME", QFile::encodeName(dataHome.path()));
+    const QStringList folders = ThemeFolders::forProgram(QStringLiteral("/opt/trigoza/games/")).folders();
+    qputenv("XDG_DATA_HOME", saved);
+    QCOMPARE(folders, QStringList({dataHome.path() + QStringLiteral("/Trigoza/"),
+                                   QStringLiteral("/opt/trigoza/games/"),
+                                   QStringLiteral("/opt/trigoza/share/trigoza/")}));
+}
+
+// A theme installed without root: its strips and waves in the player's data
+// folder, named in the "Data" section, the default files in the program's.
+void TestTheme::themeInPlayerDataFolder()
+{
+    QTemporaryDir player;
+    const QString playerDir = appDirWithSeparator(player.path());
+    const QImage mine = strip(10, 20, 30, qRgb(90, 80, 70));
+    writeBitmap(playerDir + QStringLiteral("mine.dib"), mine);
+    writeBitmap(appFile(QStringLiteral("mine.dib")), m_attack); // shadowed by the player's
+    writeBytes(playerDir + QStringLiteral("bang.wav"), "RIFF");
+
+    const ThemeFolders folders({playerDir, m_appDirText});
+    const ThemeLoad load = loadWith({{"Attack Sprites", "mine.dib"}, {"Number of Attack Sprites", "10"},
+                                     {"User Shoot Event", "bang.wav"}}, folders);
+    QVERIFY2(load.fatal.isEmpty(), qPrintable(load.fatal));
+    QCOMPARE(load.warnings, QStringList());
+    QCOMPARE(load.theme.attackStrip, mine);
+    QCOMPARE(load.theme.frameWidth, int16_t(20));
+    QCOMPARE(load.theme.dieStrip, m_die);
+    QCOMPARE(load.theme.soundFile(Sound::PlayerShoots), playerDir + QStringLiteral("bang.wav"));
+}
+
+void TestTheme::missingFileNamesEveryFolder()
+{
+    QTemporaryDir empty;
+    const QString emptyDir = appDirWithSeparator(empty.path());
+    const ThemeLoad none = loadWith({}, ThemeFolders({emptyDir, emptyDir + QStringLiteral("other/")}));
+    QVERIFY2(none.fatal.contains(QStringLiteral("\"%1enmy_atk.dib\", \"%1other/enmy_atk.dib\"").arg(emptyDir)),
+             qPrintable(none.fatal));
 }
 
 void TestTheme::pictureByContent_data()

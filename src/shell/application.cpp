@@ -17,6 +17,7 @@
 #include "theme/appdir.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
+#include "theme/themefolders.h"
 
 #include <QApplication>
 #include <QDir>
@@ -32,14 +33,23 @@ void reportThemeWarnings(QWidget *parent, const QStringList &warnings)
         QMessageBox::warning(parent, QStringLiteral("Trigoza"), warnings.join(QStringLiteral("\n\n")));
 }
 
+void setProgramIdentity()
+{
+    QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
+    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
+                                                .arg(TRIGOZA_VERSION_MAJOR)
+                                                .arg(TRIGOZA_VERSION_MINOR)
+                                                .arg(TRIGOZA_VERSION_PATCH));
+}
+
 } // namespace
 
 int runTrigoza(QApplication &app)
 {
-    app.setApplicationName(QStringLiteral("Trigoza"));
+    setProgramIdentity();
     app.setQuitOnLastWindowClosed(false);
 
-    const QString appDir = programDir();
+    const ThemeFolders themeFolders = ThemeFolders::forProgram(programDir());
     SettingsStore store;
     Options options;
     Theme theme;
@@ -48,7 +58,7 @@ int runTrigoza(QApplication &app)
     SystemSeeds seeds(SystemSeeds::fromEnvironment());
     std::unique_ptr<Desktop> desktop(createSystemDesktop());
     QtSoundPlayer sound;
-    QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
+    QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
     BattlefieldWindows battlefields;
     AppDialogs dialogs(store, help, battlefields);
     HistoryLog history(HistoryDatabase::defaultPath());
@@ -71,7 +81,7 @@ int runTrigoza(QApplication &app)
         dialogs.showStatistics(history, mainIcon(), std::move(onClosed));
     };
 
-    if (!window.startUp(appDir, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
+    if (!window.startUp(themeFolders, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
         QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
         return 1;
     }

@@ -142,7 +142,7 @@ void MainWindow::showDrawn()
     QCoreApplication::processEvents(QEventLoop::ExcludeUserInputEvents);
 }
 
-bool MainWindow::startUp(const QString &appDir, const QString &programFolder)
+bool MainWindow::startUp(const ThemeFolders &themeFolders, const QString &programFolder)
 {
     const QScreen *screen = QGuiApplication::primaryScreen();
     const QSize screenPx = screen ? screen->geometry().size() : QSize(1024, 768);
@@ -155,7 +155,7 @@ bool MainWindow::startUp(const QString &appDir, const QString &programFolder)
     showDrawn();
 
     QApplication::setOverrideCursor(Qt::WaitCursor);
-    const bool started = m_shell.startUp(appDir, programFolder);
+    const bool started = m_shell.startUp(themeFolders, programFolder);
     refresh();
     QApplication::restoreOverrideCursor();
     return started;

@@ -10,6 +10,7 @@ class Fight;
 class HelpViewer;
 class QAction;
 class Shell;
+class ThemeFolders;
 
 // The main window: a title bar and a menu bar holding every command.
 class MainWindow : public QMainWindow
@@ -21,7 +22,7 @@ public:
 
     // Places the window from the store, shows it and runs the start-up
     // configuration. False when the program cannot start.
-    bool startUp(const QString &appDir, const QString &programFolder);
+    bool startUp(const ThemeFolders &themeFolders, const QString &programFolder);
     // Brings the menus and the window icon in line with the state.
     void refresh();
 

@@ -49,14 +49,14 @@ QPointF Shell::storedWindowPosition(const QSizeF &screen, const QSizeF &window) 
     return {clampCoordinate(x, screen.width() - window.width()), clampCoordinate(y, screen.height() - window.height())};
 }
 
-bool Shell::startUp(const QString &appDir, const QString &programFolder)
+bool Shell::startUp(const ThemeFolders &themeFolders, const QString &programFolder)
 {
     ensureBestTimes(m_store);
 
     const auto custom = toInteger16(read(QStringLiteral("Custom"), QStringLiteral("1")));
     m_options.customDelay = custom && *custom >= 1 ? *custom : 1;
 
-    ThemeLoad theme = loadTheme(m_store, appDir);
+    ThemeLoad theme = loadTheme(m_store, themeFolders);
     if (!theme.fatal.isEmpty()) {
         m_fatal = theme.fatal;
         return false;

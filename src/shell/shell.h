@@ -9,6 +9,7 @@
 class Fight;
 class SettingsStore;
 class SoundPlayer;
+class ThemeFolders;
 struct Theme;
 
 // The main window's rules without the window: the start-up configuration
@@ -26,7 +27,7 @@ public:
     // Start-up after the main window is shown. Returns false when the program
     // cannot start (fatalMessage() says why); warnings() lists theme values
     // that fell back to their defaults.
-    bool startUp(const QString &appDir, const QString &programFolder);
+    bool startUp(const ThemeFolders &themeFolders, const QString &programFolder);
     QString fatalMessage() const { return m_fatal; }
     QStringList warnings() const { return m_warnings; }
 

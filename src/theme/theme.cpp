@@ -6,6 +6,7 @@
 #include "settings/settingvalues.h"
 
 #include <QDir>
+#include <QFileInfo>
 #include <array>
 #include <optional>
 
@@ -70,8 +71,8 @@ struct CountChoice
 class ThemeLoader
 {
 public:
-    ThemeLoader(const SettingsStore &store, const QString &appDir)
-        : m_store(store), m_appDir(appDir)
+    ThemeLoader(const SettingsStore &store, const ThemeFolders &folders)
+        : m_store(store), m_folders(folders)
     {
     }
 
@@ -91,7 +92,7 @@ private:
     void fitAttackFrames(const StripChoice &strip, const CountChoice &count);
 
     const SettingsStore &m_store;
-    const QString m_appDir;
+    const ThemeFolders &m_folders;
     ThemeLoad m_load;
 };
 
@@ -106,13 +107,19 @@ void ThemeLoader::failOn(const QString &fileName)
 {
     if (!m_load.fatal.isEmpty())
         return;
+    const QString path = m_folders.path(fileName);
+    QStringList places{path};
+    if (!QFileInfo::exists(path))
+        places = m_folders.candidates(fileName);
+    for (QString &place : places)
+        place = QDir::toNativeSeparators(place);
     m_load.fatal = QStringLiteral("The theme file \"%1\" is missing or cannot be used, so the game cannot start.")
-                       .arg(QDir::toNativeSeparators(m_appDir + fileName));
+                       .arg(places.join(QStringLiteral("\", \"")));
 }
 
 QImage ThemeLoader::usableStrip(const QString &fileName, bool needsFrameHeight) const
 {
-    const QImage image = loadPictureFile(m_appDir + fileName);
+    const QImage image = loadPictureFile(m_folders.path(fileName));
     if (image.isNull() || (needsFrameHeight && !frameHeightOf(image)))
         return QImage();
     return image;
@@ -220,10 +227,10 @@ ThemeLoad ThemeLoader::run()
 
 } // namespace
 
-ThemeLoad loadTheme(const SettingsStore &store, const QString &appDir)
+ThemeLoad loadTheme(const SettingsStore &store, const ThemeFolders &folders)
 {
-    ThemeLoad load = ThemeLoader(store, appDir).run();
-    load.theme.folder = appDir;
+    ThemeLoad load = ThemeLoader(store, folders).run();
+    load.theme.folders = folders;
     return load;
 }
 
@@ -231,19 +238,19 @@ QString Theme::soundFile(Sound sound) const
 {
     switch (sound) {
     case Sound::EnemyAppears:
-        return folder + enemyAppearWave;
+        return folders.path(enemyAppearWave);
     case Sound::EnemyDies:
-        return folder + enemyDieWave;
+        return folders.path(enemyDieWave);
     case Sound::EnemyShoots:
-        return folder + enemyShootWave;
+        return folders.path(enemyShootWave);
     case Sound::PlayerDies:
-        return folder + userDieWave;
+        return folders.path(userDieWave);
     case Sound::Message:
-        return folder + userMessageWave;
+        return folders.path(userMessageWave);
     case Sound::OutOfBullets:
-        return folder + userOutOfBulletsWave;
+        return folders.path(userOutOfBulletsWave);
     case Sound::PlayerShoots:
-        return folder + userShootWave;
+        return folders.path(userShootWave);
     }
     return {};
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "theme/sound.h"
+#include "theme/themefolders.h"
 
 #include <QImage>
 #include <QString>
@@ -25,7 +26,7 @@ struct TargetBox
 // the seven wave names and the bullet-hole bitmaps. Set once at start-up.
 struct Theme
 {
-    QString folder; // where its files lie, with a trailing separator
+    ThemeFolders folders; // where its files are looked up
     QImage attackStrip; // Format_RGB32
     QImage dieStrip;    // Format_RGB32
     QImage holeImage; // 5x5, all black
@@ -44,7 +45,7 @@ struct Theme
     QString userOutOfBulletsWave;
     QString userShootWave;
 
-    // The wave file of a sound, in the theme's folder.
+    // The wave file of a sound, from the theme's folders.
     QString soundFile(Sound sound) const;
     std::array<QString, SoundCount> soundFiles() const;
     QStringList waveNames() const
@@ -64,9 +65,9 @@ struct ThemeLoad
     QString fatal;
 };
 
-// Reads the "Data" section, loads the strips from appDir and derives the frame
-// size and the hit box. Never throws; bad values fall back to their defaults.
-ThemeLoad loadTheme(const SettingsStore &store, const QString &appDir);
+// Reads the "Data" section, loads the strips from the folders and derives the
+// frame size and the hit box. Never throws; bad values fall back to their defaults.
+ThemeLoad loadTheme(const SettingsStore &store, const ThemeFolders &folders);
 
 // Parses "left,top,right,bottom"; blanks around the numbers are ignored and
 // fractions rounded half to even. Returns false when it cannot be read.

@@ -467,9 +467,11 @@ class Game:
     """The program under test with its own settings store. Use it in a with
     block: the program is always ended at the end of it."""
 
-    def __init__(self, settings=None, folder=None):
+    def __init__(self, settings=None, folder=None, env=None):
+        """env: environment variables to set for the program, beyond the store's."""
         require_display()
         self.folder = folder or work_dir()
+        self.env = env or {}
         self.binary = os.environ.get("TRIGOZA_BIN") or os.path.join(
             HERE, "..", "..", "build", "bin", "trigoza")
         check(os.access(self.binary, os.X_OK), "no program at %s" % self.binary)
@@ -510,6 +512,7 @@ class Game:
             self.log.close()
         env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home,
                    QT_QPA_PLATFORM="xcb")
+        env.update(self.env)
         env.pop("WAYLAND_DISPLAY", None)
         self.log = open(os.path.join(self.folder, "trigoza.log"), "ab")
         self.process = subprocess.Popen([self.binary], env=env, stdin=subprocess.DEVNULL,

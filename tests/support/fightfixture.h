@@ -113,7 +113,7 @@ inline void setUpTestFight(Options &options, Theme &t, int attackFrames, int die
     t.userMessageWave = QStringLiteral("user_msg.wav");
     t.userOutOfBulletsWave = QStringLiteral("user_blt.wav");
     t.userShootWave = QStringLiteral("user_sht.wav");
-    t.folder = QStringLiteral("/game/");
+    t.folders = ThemeFolders({QStringLiteral("/game/")});
     options.smoothAnimation = true;
     options.difficultyDelay = 300;
     options.attackInterval = 1;
@@ -185,7 +185,7 @@ struct FightFixture : FightWorld<HeadlessBattlefields>
     {
         QStringList names;
         for (const Sound sound : this->sound.played)
-            names.append(theme.soundFile(sound).mid(theme.folder.size()));
+            names.append(theme.soundFile(sound).mid(theme.folders.folders().first().size()));
         return names;
     }
 };
