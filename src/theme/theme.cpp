@@ -236,23 +236,8 @@ ThemeLoad loadTheme(const SettingsStore &store, const ThemeFolders &folders)
 
 QString Theme::soundFile(Sound sound) const
 {
-    switch (sound) {
-    case Sound::EnemyAppears:
-        return folders.path(enemyAppearWave);
-    case Sound::EnemyDies:
-        return folders.path(enemyDieWave);
-    case Sound::EnemyShoots:
-        return folders.path(enemyShootWave);
-    case Sound::PlayerDies:
-        return folders.path(userDieWave);
-    case Sound::Message:
-        return folders.path(userMessageWave);
-    case Sound::OutOfBullets:
-        return folders.path(userOutOfBulletsWave);
-    case Sound::PlayerShoots:
-        return folders.path(userShootWave);
-    }
-    return {};
+    // waveNames() lists the waves in the order of Sound.
+    return folders.path(waveNames().at(int(sound)));
 }
 
 std::array<QString, SoundCount> Theme::soundFiles() const
