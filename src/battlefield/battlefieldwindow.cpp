@@ -1,6 +1,7 @@
 #include "battlefield/battlefieldwindow.h"
 
 #include "fight/fight.h"
+#include "platform/desktop.h"
 #include "theme/cursors.h"
 
 #include <QBackingStore>
@@ -183,12 +184,15 @@ std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
     return std::make_unique<LiveBattlefield>(window, *this);
 }
 
-void BattlefieldWindows::prepare(const QRect &screen)
+void BattlefieldWindows::prepare(const QRect &screen, Desktop &desktop)
 {
     if (m_spare)
         return;
     auto *window = new BattlefieldWindow(nullptr, screen);
     window->prepare();
+    // The capture's own set-up (a shared segment) and its first filling of
+    // fresh pages cost tens of milliseconds.
+    desktop.grabScreen(window->picture());
     m_spare = window;
 }
 

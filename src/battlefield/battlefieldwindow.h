@@ -6,6 +6,7 @@
 #include <QWidget>
 
 class BattlefieldWindows;
+class Desktop;
 class Fight;
 
 // The battlefield: a frameless window over the whole screen that shows the
@@ -81,9 +82,10 @@ public:
     ~BattlefieldWindows() override;
     void setFight(Fight *fight) { m_fight = fight; }
     std::unique_ptr<BattlefieldView> create(const QRect &screen) override;
-    // Makes the window of the first fight ahead of time (after start-up), so
-    // that the first fight starts as fast as the later ones.
-    void prepare(const QRect &screen);
+    // Makes the window of the first fight ahead of time (after start-up), and
+    // a first capture into its picture, so that the first fight starts as
+    // fast as the later ones.
+    void prepare(const QRect &screen, Desktop &desktop);
     // The window of the fight that is on; null between fights.
     BattlefieldWindow *current() const { return m_current; }
     // Takes back the hidden window of an ended fight.

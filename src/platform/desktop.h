@@ -29,9 +29,6 @@ public:
     // memory is reused when it has the size already. False when capture is
     // impossible.
     virtual bool grabScreen(QImage &image) = 0;
-    // Makes what a capture needs ahead of time, so that the first one is as
-    // quick as the rest. Optional.
-    virtual void prepareCapture() {}
     // The system cursor, in logical pixels of the whole desktop.
     virtual QPoint cursorPos() const = 0;
     virtual void setCursorPos(QPoint pos) = 0;

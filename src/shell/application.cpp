@@ -88,8 +88,7 @@ int runTrigoza(QApplication &app)
     sound.setSoundFiles(theme.soundFiles());
     // Once the event loop runs, i.e. after the main window is drawn.
     QTimer::singleShot(0, &window, [&] {
-        desktop->prepareCapture();
-        battlefields.prepare(desktop->screenGeometry());
+        battlefields.prepare(desktop->screenGeometry(), *desktop);
         history.database();
     });
     reportThemeWarnings(&window, shell.warnings());

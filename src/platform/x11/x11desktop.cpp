@@ -175,14 +175,6 @@ public:
         return true;
     }
 
-    // The shared segment and its first filling (fresh pages on both sides)
-    // cost tens of milliseconds: not on the first fight's path.
-    void prepareCapture() override
-    {
-        QImage warmUp;
-        grabScreen(warmUp);
-    }
-
     WindowRef foregroundWindow() const override
     {
         if (!m_display)
