@@ -8,6 +8,7 @@ TRIGOZA_PLAY_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's
   libx11-dev libxext-dev
+  qt6-wayland # to play on a Wayland desktop as a Wayland client
 )
 
 # To run every test: a virtual X server with a window manager, a sound server
