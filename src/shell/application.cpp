@@ -50,6 +50,7 @@ int runTrigoza(QApplication &app)
     QtSoundPlayer sound;
     QtHelpViewer help(appDir + QStringLiteral("Trigoza.hlp"));
     BattlefieldWindows battlefields;
+    battlefields.setFullScreen(!desktop->canPlaceWindows());
     AppDialogs dialogs(store, help, battlefields);
     HistoryLog history(HistoryDatabase::defaultPath());
     history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };
