@@ -12,12 +12,16 @@ TRIGOZA_PLAY_PACKAGES=(
 )
 
 # To run every test: a virtual X server with a window manager, a sound server
-# with a null output, the tools that drive and watch the program, the benchmarks.
+# with a null output, the tools that drive and watch the program, the benchmarks,
+# and a headless Wayland desktop.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
   python3
   libbenchmark-dev
+  # The game on a headless Wayland desktop with the screenshot portal.
+  sway grim wtype pipewire dbus-daemon
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 
 trigoza_missing_packages() {

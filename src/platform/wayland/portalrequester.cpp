@@ -67,6 +67,17 @@ PortalAnswer DBusScreenshotRequester::requestScreenshot()
     return m_answer;
 }
 
+void DBusScreenshotRequester::wakeUp()
+{
+    if (!m_bus.isConnected())
+        return;
+    QDBusMessage get = QDBusMessage::createMethodCall(PortalService, PortalPath,
+                                                      QStringLiteral("org.freedesktop.DBus.Properties"),
+                                                      QStringLiteral("Get"));
+    get << QStringLiteral("org.freedesktop.portal.Screenshot") << QStringLiteral("version");
+    m_bus.send(get);
+}
+
 bool DBusScreenshotRequester::subscribe(const QString &path)
 {
     return m_bus.connect(PortalService, path, RequestInterface, QStringLiteral("Response"), this,

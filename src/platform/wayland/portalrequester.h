@@ -18,6 +18,9 @@ class DBusScreenshotRequester final : public QObject, public ScreenshotRequester
 public:
     explicit DBusScreenshotRequester(const QDBusConnection &bus, int timeoutMs = 5000);
     PortalAnswer requestScreenshot() override;
+    // Starts the portal service, if it does not run yet, without waiting:
+    // its start-up then holds up no fight.
+    void wakeUp();
 
     // The request object's path for this handle token on this connection.
     QString requestPath(const QString &token) const;

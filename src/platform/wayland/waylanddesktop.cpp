@@ -35,6 +35,7 @@ public:
         return m_portal.grab(image, own, desktop.size(), ratio);
     }
 
+    void prepareCapture() override { m_requester.wakeUp(); }
     bool knowsPointer() const override { return false; }
     bool canMovePointer() const override { return false; }
     bool canPlaceWindows() const override { return false; }
