@@ -8,6 +8,7 @@ TRIGOZA_PLAY_PACKAGES=(
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's
   libx11-dev libxext-dev
+  qt6-wayland # to play on a Wayland desktop as a Wayland client
 )
 
 # To make the Debian package (cmake --build build --target package): CPack
@@ -16,13 +17,17 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # To run every test: a virtual X server with a window manager, a sound server
 # with a null output, the tools that drive and watch the program, the benchmarks,
-# the package and the checkers of the package and its desktop files.
+# the package and the checkers of the package and its desktop files, and a
+# headless Wayland desktop.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
   python3
   libbenchmark-dev
   "${TRIGOZA_PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils
+  # The game on a headless Wayland desktop with the screenshot portal.
+  sway grim wtype pipewire dbus-daemon
+  xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 
 trigoza_missing_packages() {

@@ -9,9 +9,13 @@ namespace {
 
 struct WindowFixture : FightWorld<BattlefieldWindows>
 {
-    explicit WindowFixture(bool blood = false)
+    // privatePointer: a desktop like Wayland's, where the battlefield takes the
+    // full-screen state and the pointer cannot be read or moved.
+    explicit WindowFixture(bool blood = false, bool privatePointer = false)
     {
         battlefields.setFight(&fight);
+        battlefields.setFullScreen(privatePointer);
+        desktop.pointerPrivate = privatePointer;
         options.blood = blood;
         fightNowAt(200, 100);
     }
@@ -32,6 +36,7 @@ private slots:
     void doubleClickFiresOnce();
     void rightButtonAndEscapeEndTheFight();
     void fastModeRepaintsAtOnce();
+    void fullScreenWherePointerIsPrivate();
     void nextFightWithClearScreen();
 };
 
@@ -94,6 +99,30 @@ void TestBattlefield::mouseDrivesTheFight()
     QTest::mouseClick(w, Qt::LeftButton, {}, f.target());
     QVERIFY(!f.state().enemyAlive);
     QVERIFY(f.state().hitEventTime >= f.state().drawStartEventTime);
+}
+
+void TestBattlefield::fullScreenWherePointerIsPrivate()
+{
+    WindowFixture f(false, true);
+    BattlefieldWindow *w = f.window();
+    QVERIFY(w->isVisible() && w->isFullScreen());
+    QCOMPARE(w->windowFlags() & Qt::WindowType_Mask, Qt::Window);
+    QVERIFY(w->windowFlags() & Qt::FramelessWindowHint);
+    QVERIFY(!(w->windowFlags() & Qt::WindowStaysOnTopHint));
+
+    // A click before any move: its place is the load position and the aim;
+    // the kick (left 1, up 1) moves the gunsight's picture, not the pointer.
+    const QPoint at(700, 550);
+    QTest::mouseClick(w, Qt::LeftButton, {}, at);
+    QCOMPARE(QPoint(f.state().loadCursorX, f.state().loadCursorY), at);
+    QCOMPARE(w->picture().pixel(at), qRgb(0, 0, 0)); // the hole's centre
+    QVERIFY(f.desktop.cursorMoves.isEmpty());
+    const QCursor kicked = w->cursor();
+    QCOMPARE(kicked.hotSpot(), QPoint(8, 8)); // the sight's centre, (7, 7), lies 1 left and 1 up of it
+    QCOMPARE(qAlpha(kicked.pixmap().toImage().pixel(7, 0)), 255);
+
+    QTest::mouseMove(w, at + QPoint(3, 0));
+    QCOMPARE(w->cursor().hotSpot(), QPoint(7, 7));
 }
 
 void TestBattlefield::doubleClickFiresOnce()

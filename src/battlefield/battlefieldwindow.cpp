@@ -14,10 +14,19 @@ const QColor AimLineColour(0, 128, 0);
 
 QRect horizontalLine(int y, int width) { return {0, y, width, 1}; }
 QRect verticalLine(int x, int height) { return {x, 0, 1, height}; }
+
+// A window the program places itself stays on top as a tool window; a
+// full-screen one is an ordinary window that the window system puts over all.
+Qt::WindowFlags battlefieldFlags(bool fullScreen)
+{
+    if (fullScreen)
+        return Qt::Window | Qt::FramelessWindowHint;
+    return Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint;
+}
 } // namespace
 
-BattlefieldWindow::BattlefieldWindow(Fight *fight, const QRect &screen)
-    : QWidget(nullptr, Qt::Tool | Qt::FramelessWindowHint | Qt::WindowStaysOnTopHint), m_fight(fight)
+BattlefieldWindow::BattlefieldWindow(Fight *fight, const QRect &screen, bool fullScreen)
+    : QWidget(nullptr, battlefieldFlags(fullScreen)), m_fight(fight), m_fullScreen(fullScreen)
 {
     setAttribute(Qt::WA_OpaquePaintEvent);
     setAttribute(Qt::WA_NoSystemBackground);
@@ -37,6 +46,7 @@ void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
     m_aimVisible = false;
     m_aimAt = QPoint(0, 0);
     m_leftPressed = false;
+    showGunsightAt(QPoint());
     move(origin);
 }
 
@@ -79,6 +89,14 @@ void BattlefieldWindow::moveAimLines(QPoint pos)
     update(verticalLine(pos.x(), height()));
 }
 
+void BattlefieldWindow::showGunsightAt(QPoint offset)
+{
+    if (offset == m_sightOffset)
+        return;
+    m_sightOffset = offset;
+    setCursor(gunsightCursor(offset));
+}
+
 void BattlefieldWindow::paintEvent(QPaintEvent *event)
 {
     QPainter painter(this);
@@ -99,8 +117,16 @@ void BattlefieldWindow::mouseMoveEvent(QMouseEvent *event)
         m_fight->mouseMove(event->position().toPoint(), event->timestamp());
 }
 
+void BattlefieldWindow::enterEvent(QEnterEvent *event)
+{
+    if (m_fight)
+        m_fight->pointerSeen(event->position().toPoint());
+}
+
 void BattlefieldWindow::mousePressEvent(QMouseEvent *event)
 {
+    if (m_fight)
+        m_fight->pointerSeen(event->position().toPoint());
     if (event->button() == Qt::LeftButton)
         m_leftPressed = true;
     else if (event->button() == Qt::RightButton && m_fight)
@@ -158,7 +184,10 @@ void LiveBattlefield::presentLater(const QRect &rect)
 
 void LiveBattlefield::show()
 {
-    m_window->show();
+    if (m_window->isFullScreenState())
+        m_window->showFullScreen();
+    else
+        m_window->show();
     m_window->raise();
     m_window->activateWindow();
     m_window->setFocus();
@@ -173,12 +202,12 @@ std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
 {
     BattlefieldWindow *window = m_spare;
     m_spare = nullptr;
-    if (window && window->size() == screen.size()) {
+    if (window && window->size() == screen.size() && window->isFullScreenState() == m_fullScreen) {
         window->reuse(*m_fight, screen.topLeft());
     } else {
         if (window)
             window->deleteLater();
-        window = new BattlefieldWindow(m_fight, screen);
+        window = new BattlefieldWindow(m_fight, screen, m_fullScreen);
     }
     m_current = window;
     return std::make_unique<LiveBattlefield>(window, *this);
@@ -188,11 +217,9 @@ void BattlefieldWindows::prepare(const QRect &screen, Desktop &desktop)
 {
     if (m_spare)
         return;
-    auto *window = new BattlefieldWindow(nullptr, screen);
+    auto *window = new BattlefieldWindow(nullptr, screen, m_fullScreen);
     window->prepare();
-    // The capture's own set-up (a shared segment) and its first filling of
-    // fresh pages cost tens of milliseconds.
-    desktop.grabScreen(window->picture());
+    desktop.prepareCapture(window->picture());
     m_spare = window;
 }
 

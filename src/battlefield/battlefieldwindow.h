@@ -16,7 +16,10 @@ class BattlefieldWindow : public QWidget
 {
     Q_OBJECT
 public:
-    BattlefieldWindow(Fight *fight, const QRect &screen);
+    // fullScreen: in the window system's full-screen state, where a program
+    // cannot place its windows itself.
+    BattlefieldWindow(Fight *fight, const QRect &screen, bool fullScreen = false);
+    bool isFullScreenState() const { return m_fullScreen; }
 
     QImage &picture() { return m_picture; }
     const QImage &picture() const { return m_picture; }
@@ -26,6 +29,7 @@ public:
     QPoint aimLinesAt() const { return m_aimAt; }
     void setAimLinesVisible(bool visible);
     void moveAimLines(QPoint pos);
+    void showGunsightAt(QPoint offset);
 
     // Makes a window kept from an earlier fight, or prepared before the first,
     // ready for a new one at this place on the desktop.
@@ -41,6 +45,7 @@ protected:
     void mouseReleaseEvent(QMouseEvent *event) override;
     void mouseDoubleClickEvent(QMouseEvent *event) override;
     void keyPressEvent(QKeyEvent *event) override;
+    void enterEvent(QEnterEvent *event) override;
 
 private:
     Fight *m_fight;
@@ -49,6 +54,8 @@ private:
     bool m_aimVisible = false;
     QPoint m_aimAt{0, 0};
     bool m_leftPressed = false;
+    bool m_fullScreen;
+    QPoint m_sightOffset;
 };
 
 // The fight's view of a battlefield window, for one fight.
@@ -62,6 +69,7 @@ public:
     void show() override;
     void setAimLinesVisible(bool visible) override { m_window->setAimLinesVisible(visible); }
     void moveAimLines(QPoint pos) override { m_window->moveAimLines(pos); }
+    void showGunsightAt(QPoint offset) override { m_window->showGunsightAt(offset); }
 
 protected:
     void present(const QRect &rect) override;
@@ -81,6 +89,8 @@ class BattlefieldWindows final : public BattlefieldFactory
 public:
     ~BattlefieldWindows() override;
     void setFight(Fight *fight) { m_fight = fight; }
+    // Battlefields in the window system's full-screen state from now on.
+    void setFullScreen(bool fullScreen) { m_fullScreen = fullScreen; }
     std::unique_ptr<BattlefieldView> create(const QRect &screen) override;
     // Makes the window of the first fight ahead of time (after start-up), and
     // a first capture into its picture, so that the first fight starts as
@@ -93,6 +103,7 @@ public:
 
 private:
     Fight *m_fight = nullptr;
+    bool m_fullScreen = false;
     QPointer<BattlefieldWindow> m_spare;
     QPointer<BattlefieldWindow> m_current;
 };

@@ -38,6 +38,9 @@ public:
     virtual void show() = 0;
     virtual void setAimLinesVisible(bool visible) = 0;
     virtual void moveAimLines(QPoint pos) = 0;
+    // The gunsight's picture this far from the pointer: the recoil where the
+    // pointer cannot be moved.
+    virtual void showGunsightAt(QPoint offset) { Q_UNUSED(offset); }
 };
 
 class BattlefieldFactory

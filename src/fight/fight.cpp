@@ -100,9 +100,13 @@ void Fight::loadBattlefield()
         m_state.savedWindow.windowClass.truncate(224);
     }
     m_state.awaitingFirstMove = true;
-    const QPoint cursor = cursorOnBattlefield();
-    m_state.loadCursorX = int16_t(cursor.x());
-    m_state.loadCursorY = int16_t(cursor.y());
+    // Where the desktop keeps the pointer to itself, the load position is the
+    // first one the battlefield learns.
+    if (m_services.desktop.knowsPointer()) {
+        const QPoint cursor = cursorOnBattlefield();
+        m_state.loadCursorX = int16_t(cursor.x());
+        m_state.loadCursorY = int16_t(cursor.y());
+    }
     m_battlefield->setAimLinesVisible(m_options.aimLines && m_options.smoothAnimation);
 }
 
@@ -138,6 +142,11 @@ void Fight::timedFightTick()
 
 void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
+    if (learnPointer(pos)) {
+        if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
+            m_battlefield->moveAimLines(pos);
+        return;
+    }
     const bool moved = pos.x() != m_state.loadCursorX || pos.y() != m_state.loadCursorY;
     if ((moved && m_state.awaitingFirstMove) || (m_state.playerClicked && m_noMoveTriggerYet)) {
         m_state.awaitingFirstMove = false;
@@ -238,6 +247,40 @@ void Fight::trace(const char *event, double value)
 {
     if (m_trace)
         m_trace->record(event, m_services.clock.nowMs(), value);
+}
+
+void Fight::pointerSeen(QPoint pos)
+{
+    if (!m_state.pointerKnown)
+        learnPointer(pos);
+}
+
+// Follows the pointer where the desktop does not tell where it is; true when
+// pos is the first place learned, the load position rather than a move.
+bool Fight::learnPointer(QPoint pos)
+{
+    if (m_services.desktop.knowsPointer())
+        return false;
+    const bool first = !m_state.pointerKnown;
+    if (first) {
+        m_state.loadCursorX = int16_t(pos.x());
+        m_state.loadCursorY = int16_t(pos.y());
+    }
+    if (pos != m_state.pointer && !m_state.sightOffset.isNull()) {
+        m_state.sightOffset = QPoint();
+        if (m_battlefield)
+            m_battlefield->showGunsightAt(m_state.sightOffset);
+    }
+    m_state.pointer = pos;
+    m_state.pointerKnown = true;
+    return first;
+}
+
+QPoint Fight::aimPoint() const
+{
+    if (m_services.desktop.knowsPointer())
+        return cursorOnBattlefield();
+    return m_state.pointer + m_state.sightOffset;
 }
 
 QPoint Fight::cursorOnBattlefield() const

@@ -62,6 +62,9 @@ public:
     // Battlefield input. eventTime is the input event's own timestamp in
     // milliseconds (0 when it has none).
     void mouseMove(QPoint pos, quint64 eventTime = 0);
+    // The battlefield learned where the pointer is without a move (it
+    // entered the window, or a button was pressed there).
+    void pointerSeen(QPoint pos);
     void fireShot(quint64 eventTime = 0);
     // The right button, or Escape: the fight ends.
     void leave();
@@ -107,6 +110,9 @@ private:
     void wrapUp();
     QRect frameRect() const;
     QPoint cursorOnBattlefield() const;
+    QPoint aimPoint() const;
+    bool learnPointer(QPoint pos);
+    void tellCaptureProblem();
     void trace(const char *event, double value = 0);
 
     const Options &m_liveOptions;
@@ -118,6 +124,7 @@ private:
     bool m_fightNowEnabled = false;
     bool m_noMoveTriggerYet = true; // no draw trigger yet in this run of the game
     bool m_firstRunPending = false;
+    bool m_captureProblemTold = false; // once a run
     GameTimer m_timedFightTimer{true, 0};
     GameTimer m_attackTimer{false, 60, &m_services.clock};
     GameTimer m_deathTimer{false, 100, &m_services.clock};

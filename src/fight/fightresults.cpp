@@ -92,13 +92,28 @@ void Fight::wrapUp()
     m_attackTimer.setEnabled(false);
     m_deathTimer.setEnabled(false);
     m_scrambleTimer.setEnabled(false);
+    if (!m_timedFightOn && onShowMainWindow)
+        onShowMainWindow();
+    // Before the next timed fight is armed, so that none starts over the box.
+    tellCaptureProblem();
     if (m_timedFightOn) {
         armTimedFight();
         if (!saved.isEmpty())
             m_services.desktop.activateWindow(saved);
     } else {
-        if (onShowMainWindow)
-            onShowMainWindow();
         m_timedFightTimer.setEnabled(false);
     }
+}
+
+void Fight::tellCaptureProblem()
+{
+    const QString problem = m_services.desktop.takeCaptureProblem();
+    if (problem.isEmpty() || m_captureProblemTold)
+        return;
+    m_captureProblemTold = true;
+    m_services.dialogs.information(
+        AppTitle, QStringLiteral("Trigoza could not take a picture of your desktop: %1. The fight was shown on a "
+                                 "plain background. Your desktop may ask you to allow screenshots for Trigoza in "
+                                 "its privacy settings.")
+                      .arg(problem));
 }

@@ -3,6 +3,7 @@
 #include "platform/desktop.h"
 
 #include <QDateTime>
+#include <QPoint>
 #include <QtGlobal>
 #include <cstdint>
 
@@ -23,6 +24,12 @@ struct FightState
     int16_t loadCursorX = 0; // where the cursor was when the battlefield loaded
     int16_t loadCursorY = 0;
     int16_t bulletsLeft = 0;
+    // Where a desktop that keeps the pointer to itself lets the battlefield
+    // learn it: the last place input came from, and whether any did yet. The
+    // gunsight shows sightOffset away from it after a recoil.
+    QPoint pointer;
+    bool pointerKnown = false;
+    QPoint sightOffset;
 
     // Reaction clock, in milliseconds. Each moment is kept twice: on the
     // program's monotonic clock and, when an input event caused it, as that

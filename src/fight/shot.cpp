@@ -18,7 +18,7 @@ void Fight::fireShot(quint64 eventTime)
         return;
     }
 
-    const QPoint aim = cursorOnBattlefield();
+    const QPoint aim = aimPoint();
     ++s.shotsFired;
     trace("shot", double(eventTime));
     play(Sound::PlayerShoots);
@@ -48,14 +48,22 @@ void Fight::fireShot(quint64 eventTime)
         m_battlefield->setAimLinesVisible(false);
 }
 
-// The gun kicks the cursor up and a little to the side.
+// The gun kicks the cursor up and a little to the side; where the pointer
+// cannot be moved, only the gunsight's picture moves, until the next move.
 void Fight::recoil(QPoint aim)
 {
     RandomSource &random = m_services.random;
     const int direction = random.oneTo(4) == 1 ? -1 : 1;
     const int sideways = random.oneTo(2);
     const int upward = random.oneTo(15);
-    m_services.desktop.setCursorPos(m_origin + QPoint(aim.x() + direction * sideways, aim.y() - upward));
+    const QPoint kick(direction * sideways, -upward);
+    if (m_services.desktop.canMovePointer()) {
+        m_services.desktop.setCursorPos(m_origin + aim + kick);
+        return;
+    }
+    m_state.sightOffset += kick;
+    if (m_battlefield)
+        m_battlefield->showGunsightAt(m_state.sightOffset);
 }
 
 // The enemy's hit box, edges included, while the fight is live.

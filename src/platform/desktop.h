@@ -29,9 +29,22 @@ public:
     // memory is reused when it has the size already. False when capture is
     // impossible.
     virtual bool grabScreen(QImage &image) = 0;
+    // Makes ready ahead of time what a capture needs (picture: the image the
+    // captures will fill), so that the first one is as quick as the rest.
+    virtual void prepareCapture(QImage &picture) { Q_UNUSED(picture); }
     // The system cursor, in logical pixels of the whole desktop.
     virtual QPoint cursorPos() const = 0;
     virtual void setCursorPos(QPoint pos) = 0;
+    // What the window system lets a program do. Where the pointer is, before
+    // any input reaches the program; moving the pointer; placing its own
+    // windows anywhere (else a window that covers the screen must ask for the
+    // full-screen state).
+    virtual bool knowsPointer() const { return true; }
+    virtual bool canMovePointer() const { return true; }
+    virtual bool canPlaceWindows() const { return true; }
+    // Why the last capture failed, in a few words; empty when it did not.
+    // Reading it clears it.
+    virtual QString takeCaptureProblem() { return {}; }
     // The window that has the input focus now; empty when there is none.
     virtual WindowRef foregroundWindow() const = 0;
     // Brings the top-level window with this class and title to the front;
@@ -39,5 +52,5 @@ public:
     virtual bool activateWindow(const WindowRef &window) = 0;
 };
 
-// The real desktop of this system (X11 or Win32).
+// The real desktop of this system (X11, Wayland or Win32).
 Desktop *createSystemDesktop();

@@ -60,6 +60,7 @@ int runTrigoza(QApplication &app)
     QtSoundPlayer sound;
     QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
     BattlefieldWindows battlefields;
+    battlefields.setFullScreen(!desktop->canPlaceWindows());
     AppDialogs dialogs(store, help, battlefields);
     HistoryLog history(HistoryDatabase::defaultPath());
     history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };

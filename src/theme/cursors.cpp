@@ -1,5 +1,6 @@
 #include "theme/cursors.h"
 
+#include <QPainter>
 #include <QPixmap>
 #include <array>
 
@@ -45,4 +46,16 @@ QImage gunsightCursorImage()
 QCursor gunsightCursor()
 {
     return QCursor(QPixmap::fromImage(gunsightCursorImage()), kHotSpot, kHotSpot);
+}
+
+QCursor gunsightCursor(QPoint offset)
+{
+    if (offset.isNull())
+        return gunsightCursor();
+    const QPoint corner(qMax(0, offset.x()), qMax(0, offset.y()));
+    QImage image(kCursorSize + qAbs(offset.x()), kCursorSize + qAbs(offset.y()), QImage::Format_ARGB32);
+    image.fill(Qt::transparent);
+    QPainter(&image).drawImage(corner, gunsightCursorImage());
+    const QPoint hotSpot = corner + QPoint(kHotSpot, kHotSpot) - offset;
+    return QCursor(QPixmap::fromImage(image), hotSpot.x(), hotSpot.y());
 }

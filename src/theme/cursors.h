@@ -9,3 +9,6 @@ QImage gunsightCursorImage();
 
 // The gunsight as a cursor with its hot spot at the sight's centre.
 QCursor gunsightCursor();
+// The gunsight drawn offset pixels away from the hot spot: where the recoil
+// cannot move the pointer, it moves the picture.
+QCursor gunsightCursor(QPoint offset);

@@ -13,6 +13,7 @@
 #include <QTimeZone>
 #include <QStringList>
 #include <deque>
+#include <utility>
 
 class FakeClock : public Clock
 {
@@ -59,14 +60,24 @@ public:
     QList<QPoint> cursorMoves;
     WindowRef foreground;
     QList<WindowRef> activated;
+    // A desktop that keeps the pointer to itself, as Wayland does.
+    bool pointerPrivate = false;
+    // Why a capture fails while screen is null; what takeCaptureProblem() says.
+    QString refusal;
+    QString captureProblem;
     QRect screenGeometry() const override { return {origin, size}; }
     bool grabScreen(QImage &image) override
     {
-        if (screen.isNull())
+        if (screen.isNull()) {
+            captureProblem = refusal;
             return false;
+        }
         image = screen;
         return true;
     }
+    bool knowsPointer() const override { return !pointerPrivate; }
+    bool canMovePointer() const override { return !pointerPrivate; }
+    QString takeCaptureProblem() override { return std::exchange(captureProblem, QString()); }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override
     {

@@ -31,6 +31,8 @@ public:
     void show() override { shown = true; }
     void setAimLinesVisible(bool visible) override { aimVisible = visible; }
     void moveAimLines(QPoint pos) override { aimAt = pos; }
+    void showGunsightAt(QPoint offset) override { gunsightOffset = offset; }
+    QPoint gunsightOffset;
 
 protected:
     void present(const QRect &rect) override { presented.append(rect); }

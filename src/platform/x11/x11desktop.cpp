@@ -3,6 +3,7 @@
 // and a _NET_ACTIVE_WINDOW client message brings a window back to the front.
 // The screen capture through MIT-SHM when the server offers it.
 #include "platform/qtdesktop.h"
+#include "platform/wayland/waylanddesktop.h"
 
 #include <QGuiApplication>
 #include <QScreen>
@@ -175,6 +176,10 @@ public:
         return true;
     }
 
+    // The shared segment and its first filling (fresh pages on both sides)
+    // cost tens of milliseconds: not on the first fight's path.
+    void prepareCapture(QImage &picture) override { grabScreen(picture); }
+
     WindowRef foregroundWindow() const override
     {
         if (!m_display)
@@ -274,7 +279,11 @@ private:
 
 } // namespace
 
+// Qt on a Wayland compositor is a Wayland client, even where an X server
+// runs beside it for older programs.
 Desktop *createSystemDesktop()
 {
+    if (QGuiApplication::platformName().startsWith(QLatin1String("wayland")))
+        return createWaylandDesktop();
     return new X11Desktop;
 }

@@ -1,0 +1,6 @@
+#pragma once
+
+class Desktop;
+
+// The desktop on Wayland, where Qt runs as a Wayland client.
+Desktop *createWaylandDesktop();

@@ -1,0 +1,132 @@
+// The screen through the desktop portal: the answer's picture file is read,
+// fitted to the screen and removed; every failure says why.
+#include "platform/screenshotportal.h"
+#include "support/fightfixture.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+#include <QUrl>
+#include <QtTest>
+
+namespace {
+class FakeRequester : public ScreenshotRequester
+{
+public:
+    PortalAnswer answer;
+    int requests = 0;
+    PortalAnswer requestScreenshot() override
+    {
+        ++requests;
+        return answer;
+    }
+};
+
+PortalAnswer done(const QString &uri)
+{
+    return {0, {{QStringLiteral("uri"), uri}}, QString()};
+}
+} // namespace
+
+Q_DECLARE_METATYPE(PortalAnswer)
+
+class TestScreenshotPortal : public QObject
+{
+    Q_OBJECT
+private slots:
+    void pictureFittedToTheScreen_data();
+    void pictureFittedToTheScreen();
+    void failuresSayWhy_data();
+    void failuresSayWhy();
+};
+
+void TestScreenshotPortal::pictureFittedToTheScreen_data()
+{
+    QTest::addColumn<QSize>("picture");
+    QTest::addColumn<QRect>("screen"); // device pixels on the desktop
+    QTest::addColumn<QSize>("desktop");
+    QTest::addColumn<qreal>("ratio");
+    QTest::addColumn<QPoint>("cornerFrom"); // the picture's pixel at the screen's top-left corner
+    QTest::newRow("one screen") << QSize(64, 48) << QRect(0, 0, 64, 48) << QSize(64, 48) << 1.0 << QPoint(0, 0);
+    QTest::newRow("twice the pixels") << QSize(128, 96) << QRect(0, 0, 128, 96) << QSize(128, 96) << 2.0
+                                      << QPoint(0, 0);
+    QTest::newRow("the primary right of another") << QSize(100, 48) << QRect(36, 0, 64, 48) << QSize(100, 48)
+                                                   << 1.0 << QPoint(36, 0);
+}
+
+void TestScreenshotPortal::pictureFittedToTheScreen()
+{
+    QFETCH(QSize, picture);
+    QFETCH(QRect, screen);
+    QFETCH(QSize, desktop);
+    QFETCH(qreal, ratio);
+    QFETCH(QPoint, cornerFrom);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Screenshot.png"));
+    const QImage written = patternImage(picture);
+    QVERIFY(written.save(path));
+
+    FakeRequester requester;
+    requester.answer = done(QUrl::fromLocalFile(path).toString());
+    ScreenshotPortal portal(requester);
+    QImage image(10, 10, QImage::Format_ARGB32);
+    QVERIFY(portal.grab(image, screen, desktop, ratio));
+    QCOMPARE(image.size(), screen.size());
+    QCOMPARE(image.format(), QImage::Format_RGB32);
+    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.pixel(0, 0), written.pixel(cornerFrom));
+    QCOMPARE(image.pixel(screen.width() - 1, screen.height() - 1),
+             written.pixel(cornerFrom + QPoint(screen.width() - 1, screen.height() - 1)));
+    QVERIFY(!QFile::exists(path));
+    QVERIFY(portal.takeProblem().isEmpty());
+}
+
+void TestScreenshotPortal::failuresSayWhy_data()
+{
+    QTest::addColumn<PortalAnswer>("answer");
+    QTest::addColumn<QString>("problem");
+    QTest::addColumn<bool>("fileRemoved");
+    const QString file = QStringLiteral("FILE");
+    QTest::newRow("no portal") << PortalAnswer{2, {}, QStringLiteral("the desktop portal is not there (no service)")}
+                               << QStringLiteral("the desktop portal is not there (no service)") << false;
+    QTest::newRow("the player said no") << PortalAnswer{1, {}, {}}
+                                        << QStringLiteral("the screenshot was cancelled or not allowed") << false;
+    QTest::newRow("refused") << PortalAnswer{2, {}, {}} << QStringLiteral("the desktop refused the screenshot")
+                             << false;
+    QTest::newRow("no uri") << PortalAnswer{0, {}, {}} << QStringLiteral("the desktop gave no picture file") << false;
+    QTest::newRow("not a local file") << done(QStringLiteral("https://example.org/shot.png"))
+                                      << QStringLiteral("the desktop gave no picture file") << false;
+    QTest::newRow("missing file") << done(QStringLiteral("file:///nowhere/Screenshot.png"))
+                                  << QStringLiteral("the picture /nowhere/Screenshot.png could not be read") << false;
+    QTest::newRow("not a picture") << done(file) << QStringLiteral("the picture FILE could not be read") << true;
+}
+
+void TestScreenshotPortal::failuresSayWhy()
+{
+    QFETCH(PortalAnswer, answer);
+    QFETCH(QString, problem);
+    QFETCH(bool, fileRemoved);
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Screenshot.png"));
+    QFile junk(path);
+    QVERIFY(junk.open(QIODevice::WriteOnly));
+    junk.write("not a picture");
+    junk.close();
+    const QString uri = answer.results.value(QStringLiteral("uri")).toString();
+    if (uri == QStringLiteral("FILE"))
+        answer.results[QStringLiteral("uri")] = QUrl::fromLocalFile(path).toString();
+    problem.replace(QStringLiteral("FILE"), path);
+
+    FakeRequester requester;
+    requester.answer = answer;
+    ScreenshotPortal portal(requester);
+    QImage image = patternImage(QSize(64, 48));
+    const QImage before = image;
+    QVERIFY(!portal.grab(image, QRect(0, 0, 64, 48), QSize(64, 48), 1.0));
+    QCOMPARE(image, before);
+    QCOMPARE(QFile::exists(path), !fileRemoved);
+    QCOMPARE(portal.takeProblem(), problem);
+    QVERIFY(portal.takeProblem().isEmpty());
+}
+
+QTEST_GUILESS_MAIN(TestScreenshotPortal)
+#include "tst_screenshotportal.moc"
