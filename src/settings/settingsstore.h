@@ -12,6 +12,10 @@ class QSettings;
 // Values are plain text, read back exactly as they stand in the file: a value
 // typed by hand with commas ("3,13,22,68") stays one text. A value with blanks
 // at either end is written in double quotes so that the blanks survive.
+//
+// Section and key names match whatever their letter case ("[data]",
+// "attack sprites"); a value written goes under the name as the caller spells
+// it and replaces any differently-cased one.
 class SettingsStore
 {
 public:
@@ -31,5 +35,7 @@ public:
     QString fileName() const;
 
 private:
+    QString storedKey(const QString &section, const QString &key) const;
+
     std::unique_ptr<QSettings> m_settings;
 };
