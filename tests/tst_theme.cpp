@@ -119,6 +119,8 @@ private slots:
     void pictureByContent();
     void brokenPictureRejected_data();
     void brokenPictureRejected();
+    void noPictureFile_data();
+    void noPictureFile();
     void bulletHoles();
     void gunsight();
 
@@ -442,6 +444,22 @@ void TestTheme::brokenPictureRejected()
     QFETCH(QByteArray, bytes);
     const QString path = appFile(QStringLiteral("broken.dib"));
     writeBytes(path, bytes);
+    QVERIFY(loadPictureFile(path).isNull());
+}
+
+// Names typed into the settings that are no file at all.
+void TestTheme::noPictureFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << m_appDir.path();
+}
+
+void TestTheme::noPictureFile()
+{
+    QFETCH(QString, path);
+    if (!QFileInfo::exists(path) && path.startsWith(QLatin1String("/dev/")))
+        QSKIP("no such device here");
     QVERIFY(loadPictureFile(path).isNull());
 }
 

@@ -2,11 +2,15 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
 #include <QtEndian>
 #include <cstdlib>
 
 namespace {
+
+// As much as Qt's image readers allocate for one picture by default.
+constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 
 quint32 le32(const QByteArray &bytes, qsizetype at)
 {
@@ -54,6 +58,10 @@ bool bitmapIsComplete(const QByteArray &bytes)
 
 QImage loadPictureFile(const QString &path)
 {
+    // A device such as /dev/zero would be read for ever.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxPictureBytes)
+        return QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
