@@ -22,9 +22,12 @@ inline void check(bool holds, const char *what, const QString &detail = QString(
 }
 
 // Timers and the settings store want an application object; one for the run.
+// Qt's warnings about broken input are expected by the thousand and only slow
+// the run down.
 inline void startApplication(int *argc, char ***argv)
 {
     static QCoreApplication app(*argc, *argv);
+    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
 }
 
 inline QByteArray inputBytes(const uint8_t *data, size_t size)
