@@ -34,7 +34,7 @@ status=0
 for target in "${targets[@]}"; do
   corpus="build-fuzz/corpus/$target"
   crashes="build-fuzz/crashes/$target"
-  log="build-fuzz/logs/$target.log"
+  log="build-fuzz/logs/$target-${seconds}s.log"
   mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
   # New inputs go to the first folder; the seeds stay as they are.
   if "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
@@ -44,11 +44,11 @@ for target in "${targets[@]}"; do
     result="FAILED (input kept in $crashes/, log in $log)"
     status=1
   fi
-  runs=$(sed -n 's/^stat::number_of_executed_units: *//p' "$log" | tail -n1)
-  coverage=$(grep -E '^#[0-9]+.*cov: ' "$log" | tail -n1 | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/')
+  runs=$(grep -a '^stat::number_of_executed_units:' "$log" | tail -n1 | tr -dc '0-9')
+  coverage=$(grep -aE '^#[0-9]+.*cov: ' "$log" | tail -n1 | sed -E 's/.*(cov: [0-9]+ ft: [0-9]+).*/\1/')
   printf '%-16s %10s executions  %-22s %s\n' "$target" "${runs:-?}" "${coverage:-cov: ?}" "$result"
   if [ "$result" != ok ]; then
-    grep -E 'ERROR|fuzz check failed|SUMMARY|  ' "$log" | head -n 20 >&2 || true
+    grep -aE 'ERROR|fuzz check failed|SUMMARY|^  ' "$log" | head -n 20 >&2 || true
   fi
 done
 exit "$status"
