@@ -1,16 +1,19 @@
 #!/usr/bin/env bash
 # Builds the fuzz targets of fuzz/ with clang and libFuzzer into build-fuzz/ and
-# runs each for SECONDS (default 60), starting from its seeds in
-# fuzz/corpus/<target>/. Prints each target's executions and coverage; exits
+# runs each (or only the TARGETs named) for SECONDS (default 60), starting from
+# its seeds in fuzz/corpus/<target>/. Prints each target's executions and coverage; exits
 # non-zero when a target found a failure, whose input stays in
 # build-fuzz/crashes/<target>/ (replay: build-fuzz/fuzz/<target> <input>).
-#   ./fuzz.sh [SECONDS]
+#   ./fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
 seconds=${1:-60}
 targets=(fuzz_theme fuzz_settings fuzz_besttimes fuzz_helpfile)
+if [ $# -gt 1 ]; then
+  targets=("${@:2}")
+fi
 
 trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_FUZZ_PACKAGES[@]}"
 if [ ! -f build-fuzz/build.ninja ]; then

@@ -57,12 +57,9 @@ extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
 {
     static QTemporaryDir dir;
-    const QString iniPath = dir.filePath(QStringLiteral("Trigoza.ini"));
-    QFile file(iniPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        checkFailed("the settings file can be written", file.errorString());
+    const SettingsFile file(dir);
     file.write("[Scores]\n" + inputBytes(data, size));
-    file.close();
+    const QString &iniPath = file.path();
 
     // The time offered: the input's last four bytes as a float, any float.
     float offered = 250.5f;

@@ -78,14 +78,9 @@ void checkValue(const QString &text)
 void checkStartUp(const QByteArray &input)
 {
     static QTemporaryDir dir;
-    const QString iniPath = dir.filePath(QStringLiteral("Trigoza.ini"));
-    QFile file(iniPath);
-    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        checkFailed("the settings file can be written", file.errorString());
+    const SettingsFile file(dir);
     file.write("[Settings]\n" + input);
-    file.close();
-
-    SettingsStore store(iniPath);
+    SettingsStore store(file.path());
     const QString difficulty = store.value(QStringLiteral("Settings"), QStringLiteral("Difficulty"),
                                            QStringLiteral("Intermediate"));
     Options options;

@@ -128,9 +128,8 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     strip.write(input.mid(second + 1));
     strip.close();
 
-    const QString iniPath = dir.filePath(QStringLiteral("Trigoza.ini"));
-    QFile::remove(iniPath);
-    SettingsStore store(iniPath);
+    const SettingsFile settings(dir);
+    SettingsStore store(settings.path());
     store.setValue(QStringLiteral("Data"), QStringLiteral("Attack Sprites"), StripName);
     store.setValue(QStringLiteral("Data"), QStringLiteral("Number of Attack Sprites"), count);
     store.setValue(QStringLiteral("Data"), QStringLiteral("Target Size"), targetSize);
