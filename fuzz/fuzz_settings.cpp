@@ -11,6 +11,7 @@
 
 #include <QFile>
 #include <QTemporaryDir>
+#include <algorithm>
 #include <cmath>
 #include <cstring>
 
@@ -114,12 +115,14 @@ void checkStartUp(const QByteArray &input)
     }
 
     const QSizeF screen(28800, 16200); // 1920x1080 at 96 dpi, in twips
-    const QSizeF window(6000, 4500);
-    const QPointF at = shell.storedWindowPosition(screen, window);
-    check(at.x() >= 0 && at.y() >= 0 && at.x() <= screen.width() - window.width()
-              && at.y() <= screen.height() - window.height(),
-          "the window stays on the screen",
-          QStringLiteral("%1,%2").arg(at.x()).arg(at.y()));
+    for (const QSizeF window : {QSizeF(6000, 4500), QSizeF(30000, 9000)}) {
+        const QPointF at = shell.storedWindowPosition(screen, window);
+        const QString where = QStringLiteral("%1,%2").arg(at.x()).arg(at.y());
+        check(at.x() >= 0 && at.y() >= 0, "the window's corner stays on the screen", where);
+        check(at.x() <= std::max(0.0, screen.width() - window.width())
+                  && at.y() <= std::max(0.0, screen.height() - window.height()),
+              "the window stays on the screen", where);
+    }
 }
 
 } // namespace
