@@ -7,6 +7,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 using Settings = QList<QPair<QString, QString>>;
@@ -437,6 +438,11 @@ void TestTheme::brokenPictureRejected_data()
     QTest::newRow("half the pixels") << m_attackBytes.left(m_attackBytes.size() / 2);
     QTest::newRow("one byte short") << m_attackBytes.left(m_attackBytes.size() - 1);
     QTest::newRow("text") << QByteArray("BM is not enough to be a picture");
+    QByteArray huge = m_attackBytes.left(54);
+    qToLittleEndian<qint32>(0x7fffffff, huge.data() + 18); // width
+    qToLittleEndian<qint32>(-0x7fffffff, huge.data() + 22); // height, top-down
+    qToLittleEndian<quint16>(0xffff, huge.data() + 28); // bits per pixel
+    QTest::newRow("sizes beyond any file") << huge;
 }
 
 void TestTheme::brokenPictureRejected()

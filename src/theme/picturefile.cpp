@@ -4,6 +4,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QImageReader>
+#include <QtNumeric>
 #include <QtEndian>
 #include <cstdlib>
 
@@ -17,10 +18,16 @@ quint32 le32(const QByteArray &bytes, qsizetype at)
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-qint64 pixelRowsSize(qint64 width, qint64 height, qint64 bitsPerPixel)
+// Whether the pixel rows fit in `available` bytes; sizes typed into a header
+// may be far beyond any file.
+bool pixelRowsFit(qint64 width, qint64 height, qint64 bitsPerPixel, qint64 available)
 {
-    const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
-    return stride * std::llabs(height);
+    qint64 rowBits = 0;
+    qint64 rows = 0;
+    if (width < 0 || qMulOverflow(width, bitsPerPixel, &rowBits))
+        return false;
+    const qint64 stride = (rowBits + 31) / 32 * 4;
+    return !qMulOverflow(stride, std::llabs(height), &rows) && rows <= available;
 }
 
 // Qt's bitmap reader fills in whatever pixels a cut-off file lacks; a strip
@@ -51,7 +58,7 @@ bool bitmapIsComplete(const QByteArray &bytes)
         || compression == kAlphaBitFields;
     if (!packed) // run-length coded: the rows have no fixed size
         return dataStart < bytes.size();
-    return dataStart + pixelRowsSize(width, height, bitsPerPixel) <= bytes.size();
+    return pixelRowsFit(width, height, bitsPerPixel, bytes.size() - dataStart);
 }
 
 } // namespace
