@@ -30,11 +30,13 @@ QString describe(const QList<BestTimeEntry> &table)
     return ranks.join(QLatin1String(" | "));
 }
 
+// The names as the store keeps them: a value is one line, so a line break
+// typed inside a name is written as a blank.
 QStringList sortedNames(const QList<BestTimeEntry> &table)
 {
     QStringList names;
     for (const BestTimeEntry &entry : table)
-        names.append(entry.name);
+        names.append(QString(entry.name).replace(u'\r', u' ').replace(u'\n', u' '));
     names.sort();
     return names;
 }
