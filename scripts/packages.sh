@@ -1,6 +1,6 @@
 # shellcheck shell=bash disable=SC2034
 # The Debian 12 packages that Trigoza needs, and the one way of installing them.
-# Sourced by run.sh and test.sh.
+# Sourced by run.sh, test.sh and fuzz.sh.
 
 # To build and play.
 TRIGOZA_PLAY_PACKAGES=(
@@ -28,6 +28,11 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wtype pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+)
+
+# To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.
+TRIGOZA_FUZZ_PACKAGES=(
+  clang-14 clang libclang-rt-14-dev
 )
 
 trigoza_missing_packages() {
@@ -72,4 +77,20 @@ trigoza_build() {
   local targets=()
   if [ $# -gt 0 ]; then targets=(--target "$@"); fi
   cmake --build build -j "$(nproc)" "${targets[@]}"
+}
+
+# Configures build-sanitize/ (once): the library, the program and the tests
+# under AddressSanitizer and UndefinedBehaviorSanitizer; builds everything.
+trigoza_build_sanitized() {
+  if [ ! -f build-sanitize/build.ninja ]; then
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIGOZA_SANITIZE=ON
+  fi
+  cmake --build build-sanitize -j "$(nproc)"
+}
+
+# Runs ctest "$@" with the sanitizers stopping the test at the first report.
+trigoza_sanitized_ctest() {
+  ASAN_OPTIONS=abort_on_error=1:detect_stack_use_after_return=1:strict_string_checks=1 \
+    UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1 \
+    ctest "$@"
 }

@@ -14,6 +14,8 @@ private slots:
     void roundTrip_data();
     void roundTrip();
     void handTypedFile();
+    void namesInAnyCase_data();
+    void namesInAnyCase();
     void missingKeyGivesDefault();
     void twoStoresOnOneFile();
     void values_data();
@@ -80,6 +82,44 @@ void TestSettings::handTypedFile()
     QVERIFY(written.contains("Target Size=3,13,22,68"));
     QVERIFY(written.contains("First Run=False"));
     QVERIFY(!written.contains("%20"));
+}
+
+void TestSettings::namesInAnyCase_data()
+{
+    QTest::addColumn<QByteArray>("file");
+    QTest::addColumn<QString>("value"); // of Data/Number of Attack Sprites
+    QTest::newRow("lower-case section") << QByteArray("[data]\nNumber of Attack Sprites=4\n") << "4";
+    QTest::newRow("lower-case key") << QByteArray("[Data]\nnumber of attack sprites=5\n") << "5";
+    QTest::newRow("upper case throughout") << QByteArray("[DATA]\nNUMBER OF ATTACK SPRITES=6\n") << "6";
+    QTest::newRow("escaped blanks") << QByteArray("[data]\nNumber%20OF%20attack%20Sprites=7\n") << "7";
+    QTest::newRow("own spelling first") << QByteArray("[data]\nnumber of attack sprites=8\n[Data]\nNumber of Attack Sprites=9\n")
+                                        << "9";
+    QTest::newRow("absent") << QByteArray("[Data]\nNumber of Die Sprites=3\n") << "";
+}
+
+void TestSettings::namesInAnyCase()
+{
+    QFETCH(QByteArray, file);
+    QFETCH(QString, value);
+    QTemporaryDir dir;
+    const QString path = dir.filePath("Trigoza.ini");
+    QFile out(path);
+    QVERIFY(out.open(QIODevice::WriteOnly));
+    out.write(file);
+    out.close();
+
+    SettingsStore store(path);
+    QCOMPARE(store.value("Data", "Number of Attack Sprites"), value);
+    QCOMPARE(store.contains("Data", "Number of Attack Sprites"), !value.isEmpty());
+
+    // Written back under the game's spelling, once.
+    store.setValue("Data", "Number of Attack Sprites", "2");
+    store.sync();
+    QVERIFY(out.open(QIODevice::ReadOnly));
+    const QString written = QString::fromUtf8(out.readAll());
+    QCOMPARE(written.count(QStringLiteral("number of attack sprites"), Qt::CaseInsensitive), 1);
+    QVERIFY(written.contains(QStringLiteral("[Data]\nNumber of Attack Sprites=2\n")));
+    QCOMPARE(SettingsStore(path).value("data", "NUMBER of attack sprites"), QStringLiteral("2"));
 }
 
 void TestSettings::missingKeyGivesDefault()

@@ -98,23 +98,27 @@ void TestStartup::windowPosition_data()
 {
     QTest::addColumn<QString>("x");
     QTest::addColumn<QString>("y");
+    QTest::addColumn<QSizeF>("window");
     QTest::addColumn<QPointF>("expected");
-    // Screen 15360 x 11520 twips (1024 x 768 at 96 DPI), window 2100 x 800 twips.
-    QTest::newRow("as stored") << "1200" << "900" << QPointF(1200, 900);
-    QTest::newRow("beyond the right edge") << "20000" << "900" << QPointF(13260, 900);
-    QTest::newRow("below the bottom") << "0" << "99999" << QPointF(0, 10720);
-    QTest::newRow("negative") << "-500" << "-1" << QPointF(0, 0);
-    QTest::newRow("not a number") << "abc" << "" << QPointF(0, 0);
+    // Screen 15360 x 11520 twips (1024 x 768 at 96 DPI).
+    const QSizeF window(2100, 800);
+    QTest::newRow("as stored") << "1200" << "900" << window << QPointF(1200, 900);
+    QTest::newRow("beyond the right edge") << "20000" << "900" << window << QPointF(13260, 900);
+    QTest::newRow("below the bottom") << "0" << "99999" << window << QPointF(0, 10720);
+    QTest::newRow("negative") << "-500" << "-1" << window << QPointF(0, 0);
+    QTest::newRow("not a number") << "abc" << "" << window << QPointF(0, 0);
+    QTest::newRow("window larger than the screen") << "5000" << "900" << QSizeF(20000, 12000) << QPointF(0, 0);
 }
 
 void TestStartup::windowPosition()
 {
     QFETCH(QString, x);
     QFETCH(QString, y);
+    QFETCH(QSizeF, window);
     StartupFixture f;
     f.stored("Window_X", x);
     f.stored("Window_Y", y);
-    QTEST(f.shell.storedWindowPosition(QSizeF(15360, 11520), QSizeF(2100, 800)), "expected");
+    QTEST(f.shell.storedWindowPosition(QSizeF(15360, 11520), window), "expected");
 }
 
 void TestStartup::storedValues_data()

@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QPixmap>
 #include <QTemporaryDir>
+#include <QtEndian>
 #include <QTest>
 
 using Settings = QList<QPair<QString, QString>>;
@@ -131,6 +132,8 @@ private slots:
     void pictureByContent();
     void brokenPictureRejected_data();
     void brokenPictureRejected();
+    void noPictureFile_data();
+    void noPictureFile();
     void bulletHoles();
     void gunsight();
 
@@ -524,6 +527,11 @@ void TestTheme::brokenPictureRejected_data()
     QTest::newRow("half the pixels") << m_attackBytes.left(m_attackBytes.size() / 2);
     QTest::newRow("one byte short") << m_attackBytes.left(m_attackBytes.size() - 1);
     QTest::newRow("text") << QByteArray("BM is not enough to be a picture");
+    QByteArray huge = m_attackBytes.left(54);
+    qToLittleEndian<qint32>(0x7fffffff, huge.data() + 18); // width
+    qToLittleEndian<qint32>(-0x7fffffff, huge.data() + 22); // height, top-down
+    qToLittleEndian<quint16>(0xffff, huge.data() + 28); // bits per pixel
+    QTest::newRow("sizes beyond any file") << huge;
 }
 
 void TestTheme::brokenPictureRejected()
@@ -531,6 +539,22 @@ void TestTheme::brokenPictureRejected()
     QFETCH(QByteArray, bytes);
     const QString path = appFile(QStringLiteral("broken.dib"));
     writeBytes(path, bytes);
+    QVERIFY(loadPictureFile(path).isNull());
+}
+
+// Names typed into the settings that are no file at all.
+void TestTheme::noPictureFile_data()
+{
+    QTest::addColumn<QString>("path");
+    QTest::newRow("endless device") << "/dev/zero";
+    QTest::newRow("folder") << m_appDir.path();
+}
+
+void TestTheme::noPictureFile()
+{
+    QFETCH(QString, path);
+    if (!QFileInfo::exists(path) && path.startsWith(QLatin1String("/dev/")))
+        QSKIP("no such device here");
     QVERIFY(loadPictureFile(path).isNull());
 }
 

@@ -119,10 +119,25 @@ SettingsStore::~SettingsStore()
     removeDeadLock(m_settings->fileName());
 }
 
+// The name as the store holds it: the caller's spelling when present, else
+// one that differs only in letter case.
+QString SettingsStore::storedKey(const QString &section, const QString &key) const
+{
+    const QString wanted = settingsKey(section, key);
+    if (m_settings->contains(wanted))
+        return wanted;
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &stored : keys) {
+        if (stored.compare(wanted, Qt::CaseInsensitive) == 0)
+            return stored;
+    }
+    return wanted;
+}
+
 QString SettingsStore::value(const QString &section, const QString &key,
                                    const QString &defaultText) const
 {
-    const QVariant value = m_settings->value(settingsKey(section, key));
+    const QVariant value = m_settings->value(storedKey(section, key));
     if (!value.isValid())
         return defaultText;
     // The registry may hold a list or a number; take its text either way.
@@ -133,12 +148,18 @@ QString SettingsStore::value(const QString &section, const QString &key,
 
 void SettingsStore::setValue(const QString &section, const QString &key, const QString &text)
 {
-    m_settings->setValue(settingsKey(section, key), text);
+    const QString wanted = settingsKey(section, key);
+    const QStringList keys = m_settings->allKeys();
+    for (const QString &stored : keys) {
+        if (stored != wanted && stored.compare(wanted, Qt::CaseInsensitive) == 0)
+            m_settings->remove(stored);
+    }
+    m_settings->setValue(wanted, text);
 }
 
 bool SettingsStore::contains(const QString &section, const QString &key) const
 {
-    return m_settings->contains(settingsKey(section, key));
+    return m_settings->contains(storedKey(section, key));
 }
 
 void SettingsStore::sync()

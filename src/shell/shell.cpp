@@ -7,18 +7,17 @@
 #include "settings/settingvalues.h"
 #include "theme/theme.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
 const QString Section = QStringLiteral("Settings");
 
+// A window larger than the screen keeps its top-left corner, and with it the
+// title bar, on the screen.
 double clampCoordinate(double value, double limit)
 {
-    if (value < 0)
-        value = 0;
-    if (value > limit)
-        value = limit;
-    return value;
+    return std::max(0.0, std::min(value, limit));
 }
 } // namespace
 

@@ -1,6 +1,7 @@
 #include "sound/qtsoundplayer.h"
 
 #include <QAudioDevice>
+#include <QCoreApplication>
 #include <QFile>
 #include <QHash>
 #include <QMediaDevices>
@@ -57,6 +58,15 @@ public:
 
     const QSoundEffect *effect(const QString &path) const { return m_effects.value(path).get(); }
 
+    // Drops every sound while the thread still runs: a sound effect leaves
+    // objects of its own to delete later, which a finished thread never does.
+    void unload()
+    {
+        m_current = nullptr;
+        m_effects.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+
 private:
     QSoundEffect *load(const QString &path, bool outputs)
     {
@@ -90,6 +100,7 @@ QtSoundPlayer::QtSoundPlayer(std::function<int()> outputs)
 
 QtSoundPlayer::~QtSoundPlayer()
 {
+    QMetaObject::invokeMethod(m_bank, [bank = m_bank] { bank->unload(); }, Qt::BlockingQueuedConnection);
     m_thread->quit();
     m_thread->wait();
 }

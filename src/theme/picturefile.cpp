@@ -2,21 +2,32 @@
 
 #include <QBuffer>
 #include <QFile>
+#include <QFileInfo>
 #include <QImageReader>
+#include <QtNumeric>
 #include <QtEndian>
 #include <cstdlib>
 
 namespace {
+
+// As much as Qt's image readers allocate for one picture by default.
+constexpr qint64 MaxPictureBytes = 256 * 1024 * 1024;
 
 quint32 le32(const QByteArray &bytes, qsizetype at)
 {
     return qFromLittleEndian<quint32>(bytes.constData() + at);
 }
 
-qint64 pixelRowsSize(qint64 width, qint64 height, qint64 bitsPerPixel)
+// Whether the pixel rows fit in `available` bytes; sizes typed into a header
+// may be far beyond any file.
+bool pixelRowsFit(qint64 width, qint64 height, qint64 bitsPerPixel, qint64 available)
 {
-    const qint64 stride = (width * bitsPerPixel + 31) / 32 * 4;
-    return stride * std::llabs(height);
+    qint64 rowBits = 0;
+    qint64 rows = 0;
+    if (width < 0 || qMulOverflow(width, bitsPerPixel, &rowBits))
+        return false;
+    const qint64 stride = (rowBits + 31) / 32 * 4;
+    return !qMulOverflow(stride, std::llabs(height), &rows) && rows <= available;
 }
 
 // Qt's bitmap reader fills in whatever pixels a cut-off file lacks; a strip
@@ -47,13 +58,17 @@ bool bitmapIsComplete(const QByteArray &bytes)
         || compression == kAlphaBitFields;
     if (!packed) // run-length coded: the rows have no fixed size
         return dataStart < bytes.size();
-    return dataStart + pixelRowsSize(width, height, bitsPerPixel) <= bytes.size();
+    return pixelRowsFit(width, height, bitsPerPixel, bytes.size() - dataStart);
 }
 
 } // namespace
 
 QImage loadPictureFile(const QString &path)
 {
+    // A device such as /dev/zero would be read for ever.
+    const QFileInfo info(path);
+    if (!info.isFile() || info.size() > MaxPictureBytes)
+        return QImage();
     QFile file(path);
     if (!file.open(QIODevice::ReadOnly))
         return QImage();
