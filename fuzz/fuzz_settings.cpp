@@ -6,6 +6,7 @@
 #include "settings/settingsstore.h"
 #include "settings/settingvalues.h"
 #include "shell/shell.h"
+#include "theme/themefolders.h"
 #include "support/fakes.h"
 #include "theme/theme.h"
 
@@ -92,11 +93,12 @@ void checkStartUp(const QByteArray &input)
     FakeDesktop desktop;
     FakeSound sound;
     FakeDialogs dialogs;
+    FakeLog log;
     NoBattlefields battlefields;
-    Fight fight(options, theme, {clock, random, seeds, desktop, sound, dialogs, store, battlefields});
+    Fight fight(options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields});
     Shell shell(options, theme, store, fight, sound);
     const QString appDir = QStringLiteral(TRIGOZA_SOURCE_DIR "/assets/appdir/");
-    check(shell.startUp(appDir, appDir), "the game starts with the default theme", shell.fatalMessage());
+    check(shell.startUp(ThemeFolders({appDir}), appDir), "the game starts with the default theme", shell.fatalMessage());
 
     check(options.customDelay >= 1, "Custom is at least 1 ms");
     check(options.attackInterval >= 1 && options.deathInterval >= 1, "intervals are at least 1 ms");

@@ -8,6 +8,7 @@
 #include "settings/settingsstore.h"
 #include "settings/settingvalues.h"
 #include "theme/theme.h"
+#include "theme/themefolders.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -135,7 +136,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     store.setValue(QStringLiteral("Data"), QStringLiteral("Target Size"), targetSize);
     store.sync();
 
-    const ThemeLoad load = loadTheme(store, dir.path() + u'/');
+    const ThemeLoad load = loadTheme(store, ThemeFolders({dir.path() + u'/'}));
     check(load.fatal.isEmpty(), "the default theme beside the program always serves", load.fatal);
     const Theme &theme = load.theme;
     checkFrameSize(theme);
