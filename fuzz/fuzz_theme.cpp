@@ -3,10 +3,10 @@
 // strip file's bytes. The default theme lies beside it, so loading always
 // succeeds: with the strip and its values, or with defaults and a warning for
 // each value replaced. Every frame of the strip then draws inside its own place.
-#include "battlefield/canvasbattlefield.h"
 #include "fuzzcheck.h"
 #include "settings/settingsstore.h"
 #include "settings/settingvalues.h"
+#include "support/fightfixture.h"
 #include "theme/theme.h"
 #include "theme/themefolders.h"
 
@@ -16,20 +16,6 @@
 namespace {
 
 const QString StripName = QStringLiteral("strip.dib");
-
-class Canvas : public CanvasBattlefield
-{
-public:
-    explicit Canvas(QImage &picture) : CanvasBattlefield(picture, picture.size()) {}
-    void setSmooth(bool) override {}
-    void show() override {}
-    void setAimLinesVisible(bool) override {}
-    void moveAimLines(QPoint) override {}
-
-protected:
-    void present(const QRect &) override {}
-    void presentLater(const QRect &) override {}
-};
 
 // The program's folder with the default theme, for the whole run.
 const QTemporaryDir &appFolder()
@@ -88,7 +74,7 @@ void checkDrawing(const Theme &theme)
             picture.setPixel(x, y, qRgb(x * 5, y * 6, 77));
     const QImage before = picture;
     const QRect place(3, 2, theme.frameWidth, theme.frameHeight);
-    Canvas canvas(picture);
+    NullBattlefield canvas(picture, picture.size());
     canvas.placeEnemy(place);
     const int last = theme.attackFrameCount;
     for (int frame : {1, 2, 3, last - 1, last, last + 1}) {

@@ -15,24 +15,6 @@
 #include <QTemporaryDir>
 #include <cstring>
 
-// A battlefield that shows nothing; its picture is kept from one fight to the
-// next, as the real window keeps it.
-class NullBattlefield final : public CanvasBattlefield
-{
-public:
-    NullBattlefield(QImage &picture, QSize size) : CanvasBattlefield(picture, size), image(picture) {}
-    QImage &image;
-
-    void setSmooth(bool) override {}
-    void show() override {}
-    void setAimLinesVisible(bool) override {}
-    void moveAimLines(QPoint) override {}
-
-protected:
-    void present(const QRect &) override {}
-    void presentLater(const QRect &) override {}
-};
-
 class NullBattlefields final : public BattlefieldFactory
 {
 public:

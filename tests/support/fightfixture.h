@@ -39,6 +39,24 @@ protected:
     void presentLater(const QRect &rect) override { presentedLater.append(rect); }
 };
 
+// A battlefield that shows nothing and records nothing, for runs of many
+// iterations; its picture belongs to its owner, as the real window keeps it.
+class NullBattlefield final : public CanvasBattlefield
+{
+public:
+    NullBattlefield(QImage &picture, QSize size) : CanvasBattlefield(picture, size), image(picture) {}
+    QImage &image;
+
+    void setSmooth(bool) override {}
+    void show() override {}
+    void setAimLinesVisible(bool) override {}
+    void moveAimLines(QPoint) override {}
+
+protected:
+    void present(const QRect &) override {}
+    void presentLater(const QRect &) override {}
+};
+
 class HeadlessBattlefields : public BattlefieldFactory
 {
 public:
