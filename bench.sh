@@ -2,7 +2,8 @@
 # Measures Trigoza: installs what is missing, builds in Release into
 # build-bench/, runs the micro-benchmarks of the drawing and the end-to-end
 # latency tool against the real program on a private desktop (Xvfb 1920x1080x24,
-# openbox, PulseAudio with a null output; every server started here is stopped
+# openbox, PulseAudio with a null output) and, as root, the Wayland figures on a
+# headless sway with the screenshot portal (every server started here is stopped
 # at the end), and prints one table of medians and spreads against the targets.
 # The table is also left in build-bench/bench-results/table.md, beside the raw
 # results.
@@ -55,5 +56,21 @@ echo "End-to-end figures on a private desktop ($out/latency.txt)..."
 logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
   --program "$build/bin/trigoza" --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
 
+# The desktop runs as a user of its own, which needs root; without it the
+# Wayland rows say so.
+echo "Wayland figures on a private headless desktop ($out/wayland.txt)..."
+rm -f "$out/wayland.json"
+wayland_status=0
+TRIGOZA_BIN="$build/bin/trigoza" E2E_WORKDIR="$out/wayland" bash tests/e2e/wayland/session.sh \
+  bench/wayland_latency.py --runs "${BENCH_RUNS:-20}" >"$out/wayland.txt" 2>&1 || wayland_status=$?
+if [ "$wayland_status" -eq 0 ]; then
+  cp "$out/wayland/case/latency.json" "$out/wayland.json"
+elif [ "$wayland_status" -ne 77 ]; then
+  echo "bench: the Wayland figures failed (log: $out/wayland.txt)" >&2
+  tail -n 20 "$out/wayland.txt" >&2
+  exit 1
+fi
+
 echo
-python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" | tee "$out/table.md"
+python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" --wayland "$out/wayland.json" |
+  tee "$out/table.md"

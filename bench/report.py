@@ -3,7 +3,10 @@
 JSON) and the end-to-end figures (trigoza_latency's JSON), each with its median,
 its spread and its target.
 
-    report.py MICRO.json LATENCY.json [HISTORY.json]
+    report.py MICRO.json LATENCY.json [HISTORY.json] [--wayland WAYLAND.json]
+
+The Wayland figures are left out, saying why, when WAYLAND.json is missing
+(they need root).
 
 Exits with 1 when a figure could not be measured, 0 otherwise (a missed target
 is shown in the table, not in the status)."""
@@ -99,13 +102,33 @@ def machine(context):
         platform.platform(terse=True), os.cpu_count() or 0, cpu or context.get("host_name", "?"), load)
 
 
+def wayland_rows(t, path):
+    if not path or not os.path.exists(path):
+        t.add("Wayland figures", "not measured (they need root)", "", "", None)
+        return
+    figs = latency_figures(path)
+    portal = figs.get("wayland_portal_ms") or {}
+    t.latency(figs, "wayland_f2_ms", "Wayland: F2 → enemy on screen, frozen desktop through the portal",
+              "portal's time + ≤ 17 ms median",
+              lambda f: bool(portal.get("n")) and f["median"] <= portal["median"] + 17)
+    t.latency(figs, "wayland_portal_ms", "Wayland: the screenshot portal's own time, while grim watches (trace)")
+    t.latency(figs, "wayland_game_ms", "Wayland: fight start → battlefield shown, portal included (trace)")
+    t.latency(figs, "wayland_f2_plain_ms", "Wayland: F2 → enemy on screen with Clear Screen (no portal)")
+
+
 def main():
-    if len(sys.argv) not in (3, 4):
+    args = sys.argv[1:]
+    wayland = None
+    if "--wayland" in args:
+        at = args.index("--wayland")
+        wayland = args[at + 1] if at + 1 < len(args) else sys.exit(__doc__)
+        del args[at:at + 2]
+    if len(args) not in (2, 3):
         sys.exit(__doc__)
-    runs, context = micro_figures(sys.argv[1])
-    if len(sys.argv) == 4:
-        runs.update(micro_figures(sys.argv[3])[0])
-    figs = latency_figures(sys.argv[2])
+    runs, context = micro_figures(args[0])
+    if len(args) == 3:
+        runs.update(micro_figures(args[2])[0])
+    figs = latency_figures(args[1])
     t = Table()
 
     later = figs.get("f2_later_ms") or {}
@@ -148,6 +171,7 @@ def main():
               lambda f: f["median"] <= 100)
     t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 45 MB",
               lambda f: f["median"] <= 45)
+    wayland_rows(t, wayland)
 
     print("Machine: " + machine(context))
     print()

@@ -26,7 +26,7 @@ TRIGOZA_TEST_PACKAGES=(
   libbenchmark-dev
   "${TRIGOZA_PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils
   # The game on a headless Wayland desktop with the screenshot portal.
-  sway grim wtype pipewire dbus-daemon
+  sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
 )
 

@@ -71,7 +71,10 @@ void Fight::startFight()
     loadBattlefield();
     // Captured while the battlefield is still hidden, so that the picture
     // does not show it.
-    if (m_options.clearScreen || !m_battlefield->showDesktop(m_services.desktop))
+    const double captureStart = m_services.clock.nowMs();
+    const bool captured = !m_options.clearScreen && m_battlefield->showDesktop(m_services.desktop);
+    trace("captured", m_services.clock.nowMs() - captureStart);
+    if (!captured)
         m_battlefield->showPlain();
     m_battlefield->placeEnemy(frameRect());
     m_battlefield->showFrame(m_theme.attackStrip, 1);

@@ -99,6 +99,28 @@ def xdotool(*args, check_status=True):
     return run("xdotool", *args, check_status=check_status)
 
 
+# --- the settings store --------------------------------------------------------
+
+def write_store(path, sections):
+    """Types a settings file by hand: {"Settings": {"First Run": "False"}}."""
+    os.makedirs(os.path.dirname(path), exist_ok=True)
+    with open(path, "w") as f:
+        for section, values in sections.items():
+            f.write("[%s]\n" % section)
+            for k, v in values.items():
+                f.write("%s=%s\n" % (k, v))
+            f.write("\n")
+
+
+def read_store(path):
+    """The store as {section: {key: text}}, keys with blanks decoded."""
+    parser = configparser.RawConfigParser(delimiters=("=",), strict=False)
+    parser.optionxform = str
+    parser.read(path)
+    return {s: {k.replace("%20", " "): v for k, v in parser[s].items()}
+            for s in parser.sections()}
+
+
 # --- the mouse and the keyboard ------------------------------------------------
 
 def key(*keys):
@@ -488,22 +510,10 @@ class Game:
         return os.path.join(self.config_home, "Trigoza", "Trigoza.ini")
 
     def write_settings(self, sections):
-        """Types a settings file by hand: {"Settings": {"First Run": "False"}}."""
-        os.makedirs(os.path.dirname(self.settings_path), exist_ok=True)
-        with open(self.settings_path, "w") as f:
-            for section, values in sections.items():
-                f.write("[%s]\n" % section)
-                for k, v in values.items():
-                    f.write("%s=%s\n" % (k, v))
-                f.write("\n")
+        write_store(self.settings_path, sections)
 
     def read_settings(self):
-        """The store as {section: {key: text}}, keys with blanks decoded."""
-        parser = configparser.RawConfigParser(delimiters=("=",), strict=False)
-        parser.optionxform = str
-        parser.read(self.settings_path)
-        return {s: {k.replace("%20", " "): v for k, v in parser[s].items()}
-                for s in parser.sections()}
+        return read_store(self.settings_path)
 
     def start(self, timeout=20):
         """Starts the program (again, after it ended) on the same store."""

@@ -1,0 +1,128 @@
+#!/usr/bin/env python3
+"""F2 to the enemy on a Wayland desktop, where the frozen desktop comes through
+the screenshot portal. Runs inside tests/e2e/wayland/session.sh (as ./bench.sh
+does) and writes its figures in trigoza_latency's JSON form:
+
+    session.sh bench/wayland_latency.py --runs 20   # into $E2E_WORKDIR/case/latency.json
+
+Every fight has the same seed, so the enemy stands in the same place: grim
+watches that place alone, a few milliseconds a picture, and the time on screen
+is the middle of the first picture that shows the enemy.
+The trace gives the portal's own time and the game's, from F2 to the window
+shown."""
+
+import argparse
+import contextlib
+import json
+import os
+import statistics
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "wayland"))
+from wayland_e2e import (POINTER_REACH, Pointer, WaylandGame, check, screenshot, wait_until,  # noqa: E402
+                         without_pointer, work_dir)
+
+PARK = (780, 580)
+SEED = "20261212"  # the enemy's place, away from PARK
+
+
+def figure(key, label, samples, note=""):
+    fig = {"key": key, "label": label, "unit": "ms", "n": len(samples), "note": note}
+    if samples:
+        cuts = statistics.quantiles(samples, n=20, method="inclusive") if len(samples) > 1 else samples * 19
+        fig.update(median=statistics.median(samples), mean=statistics.mean(samples), min=min(samples),
+                   max=max(samples), p5=cuts[0], p95=cuts[18])
+    return fig
+
+
+def seen_in(box, before, pressed):
+    """Polls the box until it differs from before; when it did, in ms after
+    pressed (the middle of the first picture that shows it), and how long that
+    picture took."""
+    while True:
+        start = time.monotonic()
+        shot = screenshot(box)
+        end = time.monotonic()
+        if shot.rgb != before.rgb:
+            return ((start + end) / 2 - pressed) * 1000, (end - start) * 1000
+        if end - pressed > 10:
+            return None, None
+
+
+def enemy_place(game, pointer):
+    """Where the enemy stands on the frozen desktop: with one seed, the same
+    place in every fight."""
+    game.sway.focus(game.main_window["id"])
+    time.sleep(0.3)
+    desktop = screenshot()
+    game.fight_now(pointer)
+    box = wait_until(lambda: without_pointer(screenshot(), desktop, pointer.at).diff(desktop)[1], 10,
+                     "the enemy")
+    game.leave_fight(pointer)
+    check(not (box[0] - POINTER_REACH <= PARK[0] <= box[2] + POINTER_REACH
+               and box[1] - POINTER_REACH <= PARK[1] <= box[3] + POINTER_REACH),
+          "the enemy stands at the pointer's place: take another seed")
+    return box
+
+
+def fights(runs, settings, box=None):
+    """F2 -> enemy on screen per fight, the median time of one picture, and the
+    trace's portal time and fight start -> shown per fight."""
+    on_screen, pictures, portal, game_side = [], [], [], []
+    with WaylandGame(settings={"Settings": settings}, env={"TRIGOZA_SEED": SEED}) as game, \
+            contextlib.closing(Pointer()) as pointer:
+        pointer.move(*PARK)
+        time.sleep(1)  # the game's preparation when idle after start-up
+        box = box or enemy_place(game, pointer)
+        for _ in range(runs):
+            game.sway.focus(game.main_window["id"])
+            time.sleep(0.3)
+            before = screenshot(box)
+            count = len(game.events("shown"))
+            pressed = time.monotonic()
+            pointer.key_down("F2")  # the game acts on the press
+            seen, picture = seen_in(box, before, pressed)
+            pointer.key_up("F2")
+            wait_until(lambda: len(game.events("shown")) > count, 10, "the battlefield after F2")
+            if seen is not None:
+                on_screen.append(seen)
+                pictures.append(picture)
+            portal.append(game.events("captured")[-1][2])
+            game_side.append(game.events("shown")[-1][1] - game.events("seed")[-1][1])
+            game.leave_fight(pointer)
+    return box, on_screen, statistics.median(pictures) if pictures else float("nan"), portal, game_side
+
+
+def measure(runs):
+    quiet = {"First Run": "False", "Messages": "False"}
+    box, on_screen, grim, portal, game_side = fights(runs, quiet)
+    _, plain, _, _, _ = fights(runs, dict(quiet, **{"Clear Screen": "True"}), box)
+
+    def seen(samples):
+        return "" if len(samples) == runs else "some fights were not seen"
+    return [
+        figure("wayland_f2_ms", "Wayland: F2 -> enemy on screen (grim, %.1f ms a picture)" % grim, on_screen,
+               seen(on_screen)),
+        figure("wayland_f2_plain_ms", "Wayland: the same with Clear Screen, no portal", plain, seen(plain)),
+        figure("wayland_portal_ms", "Wayland: the screenshot portal's own time (trace)", portal),
+        figure("wayland_game_ms", "Wayland: fight start -> battlefield shown, portal included (trace)", game_side),
+    ]
+
+
+def main():
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("--runs", type=int, default=20)
+    parser.add_argument("--json", help="where the figures go (default: latency.json in the work folder)")
+    args = parser.parse_args()
+    figures = measure(args.runs)
+    with open(args.json or os.path.join(work_dir(), "latency.json"), "w") as f:
+        json.dump({"figures": figures}, f, indent=1)
+    for fig in figures:
+        print("%-75s %8.2f %8.2f %8.2f  n=%d %s" % (fig["label"], fig.get("median", float("nan")),
+                                                   fig.get("p5", float("nan")), fig.get("p95", float("nan")),
+                                                   fig["n"], fig["note"]))
+
+
+if __name__ == "__main__":
+    main()

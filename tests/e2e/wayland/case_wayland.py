@@ -1,0 +1,154 @@
+"""The game on a Wayland desktop, run by session.sh:
+
+    case_wayland.py duel       the desktop frozen through the screenshot portal,
+                               a won duel, the desktop back, no picture left over
+    case_wayland.py no_portal  no portal on the bus: a plain battlefield and,
+                               once per run, a message after the fight
+"""
+
+import contextlib
+import os
+import subprocess
+import sys
+import time
+
+from wayland_e2e import (Pointer, Shot, WaylandGame, box_size, check, enemy_box, screenshot,
+                         sure_hit, wait_until, without_pointer, work_dir)
+
+# Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
+SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
+PARK = (780, 580)  # where the pointer rests, away from every window of the game
+FRAME = (40, 70)
+
+
+def enemy_on(background, pointer):
+    """A screen judge for wait_until: the screen, less the pointer, when it
+    differs from background(screen) within one enemy frame."""
+    def judge():
+        shot = screenshot()
+        reference = background(shot)
+        shot = without_pointer(shot, reference, pointer.at)
+        _, box = shot.diff(reference)
+        return shot if box and box_size(box) <= FRAME else None
+    return judge
+
+
+def plain(shot):
+    """A screen all of the colour of shot's top-left pixel."""
+    return Shot(bytes(shot.pixel(0, 0)) * (shot.width * shot.height), shot.width, shot.height)
+
+
+def picture_files(game):
+    """The files a screenshot can leave: the user's own in /tmp, and everything
+    in the home folder (its pictures folder included)."""
+    found = set()
+    for name in os.listdir("/tmp"):
+        path = os.path.join("/tmp", name)
+        with contextlib.suppress(OSError):
+            if os.path.isfile(path) and os.lstat(path).st_uid == os.getuid():
+                found.add(path)
+    for root, _, files in os.walk(os.environ["HOME"]):
+        found.update(os.path.join(root, f) for f in files)
+    return {p for p in found if not p.startswith(game.folder)}
+
+
+def duel():
+    with WaylandGame(settings={"Settings": SLOW}) as game, contextlib.closing(Pointer()) as pointer:
+        check(game.main_window.get("shell") == "xdg_shell",
+              "the game runs as %s, not as a Wayland client" % game.main_window.get("shell"))
+        pointer.move(*PARK)
+        game.sway.focus(game.main_window["id"])
+        time.sleep(0.5)
+        desktop = screenshot()
+        desktop.save(os.path.join(work_dir(), "desktop.png"))
+        files = picture_files(game)
+
+        game.fight_now(pointer)
+        standoff = wait_until(enemy_on(lambda _: desktop, pointer), 10,
+                              "the enemy alone on the frozen desktop")
+        standoff.save(os.path.join(work_dir(), "fight.png"))
+        box = enemy_box(desktop, standoff)
+        pointer.move(*sure_hit(box))
+        pointer.click()
+        wait_until(lambda: game.events("hit"), 5, "the shot on the hit box to hit")
+        wait_until(lambda: len(game.events("die")) == 6, 5, "the six death frames")
+
+        titles = game.leave_fight(pointer)
+        check(titles == ["Congratulations", "Best Times"],
+              "a first win showed %s, not the prompt and then the Best Times window" % titles)
+        score = float(game.read_settings()["Scores"]["Score1"])
+        check(0 < score < 5000, "the winning time %s is no reaction time" % score)
+
+        pointer.move(*PARK)
+        wait_until(lambda: without_pointer(screenshot(), desktop, pointer.at).diff(desktop)[1] is None, 5,
+                   "the desktop as it was before the fight")
+        left = picture_files(game) - files
+        check(not left, "the screenshot was left behind: %s" % sorted(left))
+
+
+BUS_CONFIG = """<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:tmpdir=%s</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+"""
+
+
+@contextlib.contextmanager
+def bus_without_services():
+    """A session bus on which no service can be started: no portal answers."""
+    config = os.path.join(work_dir(), "bus.conf")
+    with open(config, "w") as f:
+        f.write(BUS_CONFIG % work_dir())
+    bus = subprocess.Popen(["dbus-daemon", "--nofork", "--config-file", config, "--print-address"],
+                           stdout=subprocess.PIPE, text=True)
+    try:
+        yield bus.stdout.readline().strip()
+    finally:
+        bus.terminate()
+        bus.wait()
+
+
+def no_portal():
+    with bus_without_services() as address, \
+            WaylandGame(settings={"Settings": {"First Run": "False"}},
+                        env={"DBUS_SESSION_BUS_ADDRESS": address}) as game, \
+            contextlib.closing(Pointer()) as pointer:
+        pointer.move(*PARK)
+        game.sway.focus(game.main_window["id"])
+        time.sleep(0.5)
+        desktop = screenshot()
+        game.fight_now(pointer)
+        field = wait_until(enemy_on(plain, pointer), 10, "the enemy alone on a plain battlefield")
+        check(field.pixel(0, 0) != desktop.pixel(0, 0), "the plain battlefield has the desktop's colour")
+        titles = game.leave_fight(pointer)
+        check(titles == ["Trigoza", "Trigoza"],
+              "leaving the first fight showed %s, not the cowardice box and why the desktop was not "
+              "captured" % titles)
+
+        game.fight_now(pointer)
+        titles = game.leave_fight(pointer)
+        check(titles == ["Trigoza"], "the second fight showed %s, not the cowardice box alone" % titles)
+
+
+def main():
+    cases = {"duel": duel, "no_portal": no_portal}
+    if len(sys.argv) != 2 or sys.argv[1] not in cases:
+        sys.exit(__doc__)
+    try:
+        cases[sys.argv[1]]()
+    except AssertionError as failure:
+        print("FAIL: %s" % failure)
+        sys.exit(1)
+    print("PASS")
+
+
+if __name__ == "__main__":
+    main()
