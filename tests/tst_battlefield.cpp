@@ -38,6 +38,8 @@ private slots:
     void fastModeRepaintsAtOnce();
     void fullScreenWherePointerIsPrivate();
     void nextFightWithClearScreen();
+    void firstFightInThePreparedWindow_data();
+    void firstFightInThePreparedWindow();
 };
 
 void TestBattlefield::coversTheScreenWithTheFrozenDesktop()
@@ -202,6 +204,39 @@ void TestBattlefield::nextFightWithClearScreen()
     QCOMPARE(surface.pixel(799, 599), plain);
     QVERIFY(surface.copy(300, 200, 40, 70) != surface.copy(0, 0, 40, 70)); // the enemy stands on it
     QCOMPARE(f.shown().pixel(700, 500), plain);
+}
+
+void TestBattlefield::firstFightInThePreparedWindow_data()
+{
+    QTest::addColumn<bool>("fullScreen");
+    QTest::newRow("placed window") << false;
+    QTest::newRow("full-screen state") << true;
+}
+
+void TestBattlefield::firstFightInThePreparedWindow()
+{
+    QFETCH(bool, fullScreen);
+    FightWorld<BattlefieldWindows> world;
+    world.battlefields.setFight(&world.fight);
+    world.battlefields.setFullScreen(fullScreen);
+    world.battlefields.prepare(QRect(QPoint(), world.desktop.size), world.desktop);
+    const QWidgetList prepared = QApplication::topLevelWidgets();
+    world.desktop.screen = world.desktop.screen.mirrored(); // the desktop changes before Fight Now
+    world.fightNowAt(200, 100);
+
+    BattlefieldWindow *w = world.battlefields.current();
+    QVERIFY(w && prepared.contains(w));
+    QCOMPARE(QApplication::topLevelWidgets().size(), prepared.size());
+    QVERIFY(QTest::qWaitForWindowExposed(w));
+    // What the window system holds for the window, not a fresh rendering.
+    const auto grabbed = [w] {
+        return w->screen()->grabWindow(w->winId()).toImage().convertToFormat(QImage::Format_RGB32);
+    };
+    QTRY_COMPARE(grabbed().pixel(5, 5), world.desktop.screen.pixel(5, 5));
+    const QImage onScreen = grabbed();
+    QCOMPARE(onScreen.pixel(799, 599), world.desktop.screen.pixel(799, 599));
+    QCOMPARE(onScreen.copy(200, 100, 40, 70), w->picture().copy(200, 100, 40, 70));
+    QVERIFY(onScreen.copy(200, 100, 40, 70) != world.desktop.screen.copy(200, 100, 40, 70));
 }
 
 QTEST_MAIN(TestBattlefield)

@@ -3,6 +3,7 @@
 #include "latency/xdisplay.h"
 
 #include <csignal>
+#include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
@@ -23,6 +24,9 @@ GameProcess::GameProcess(const std::string &executable, const std::string &ini, 
     std::ofstream(m_dir + "/config/Trigoza/Trigoza.ini") << ini;
     const std::string log = m_dir + "/program.log";
 
+    // The child reopens stdout and stderr: whatever waits in their buffers
+    // would be written twice.
+    std::fflush(nullptr);
     m_startedMs = nowMs();
     m_pid = fork();
     if (m_pid < 0)

@@ -66,6 +66,11 @@ void BattlefieldWindow::prepare()
         painter.fillRect(rect(), Qt::black);
     }
     store->endPaint();
+    // An X server reads the buffer through shared memory that it has not
+    // touched yet: the first showing would wait some 15 ms for the server's
+    // page faults. A scroll by nothing has it read the whole buffer now, into
+    // its own copy, and leaves the picture as it was.
+    store->scroll(QRegion(rect()), 0, 0);
 }
 
 void BattlefieldWindow::setAimLinesVisible(bool visible)

@@ -35,7 +35,8 @@ public:
     // ready for a new one at this place on the desktop.
     void reuse(Fight &fight, QPoint origin);
     void detach() { m_fight = nullptr; }
-    // Makes the native window now, while nothing waits.
+    // Makes the native window and its buffer now, on both sides of the window
+    // system, while nothing waits.
     void prepare();
 
 protected:
