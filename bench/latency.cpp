@@ -133,6 +133,7 @@ private:
     double waitChange(const QRect &area, const Pixels &before, double deadlineMs, const QRect &ignore = {});
     void leaveFight(const Battlefield &field);
     void timerRun(Figures &figures, const std::string &appDir, int intervalMs);
+    void warmServer();
     void firstFights(Figure &first, Figure &all);
 
     XDisplay &m_x;
@@ -278,6 +279,20 @@ void Bench::startup(Figures &figures)
     waitScreen(desktop);
 }
 
+// A freshly started X server grows its own heap at the first fight it ever
+// draws (some 50 page faults, 15-25 ms); a desktop in use has long done so. One
+// fight thrown away warms it, so that this lands in no figure.
+void Bench::warmServer()
+{
+    GameProcess game(m_options.program, settings(1, 1));
+    const XDisplay::TopLevel main = waitMainWindow(game);
+    sleepMs(500);
+    if (const std::optional<Battlefield> field = fightNow(main, m_attack)) {
+        sleepMs(100);
+        leaveFight(*field);
+    }
+}
+
 // The first fight after start-up, once per program start: its battlefield
 // window is the one made ahead of time while the program was idle.
 void Bench::firstFights(Figure &first, Figure &all)
@@ -307,6 +322,7 @@ void Bench::fight(Figures &figures)
     Figure &later = figures.add("f2_later_ms", "F2 -> enemy on screen, later fights", "ms");
     Figure &attack = figures.add("attack_ms", "first move -> first attack frame changed on screen", "ms");
     Figure &fires = figures.add("fires_ms", "draw trigger -> the enemy fires (trace)", "ms");
+    warmServer();
     firstFights(first, f2);
     GameProcess game(m_options.program, settings(1, 1));
     const XDisplay::TopLevel main = waitMainWindow(game);
