@@ -28,10 +28,27 @@ int noteXError(Display *, XErrorEvent *)
     return 0;
 }
 
+// A shared-memory segment mapped into this process; unmapped when the last
+// picture that shows it lets go of it.
+struct MappedSegment
+{
+    explicit MappedSegment(char *address) : address(address) {}
+    ~MappedSegment() { shmdt(address); }
+    MappedSegment(const MappedSegment &) = delete;
+    MappedSegment &operator=(const MappedSegment &) = delete;
+    char *address;
+};
+
+void releaseSegment(void *segment)
+{
+    delete static_cast<std::shared_ptr<MappedSegment> *>(segment);
+}
+
 // The screen through shared memory: the X server copies the pixels straight
 // into a segment that this process reads, where a plain capture would send the
 // whole screen through the socket (8 MB at 1920x1080, tens of milliseconds).
-// The segment is made once and kept from one fight to the next.
+// The segment is made once and kept from one fight to the next, and the
+// picture it is captured for is the segment itself: no copy, no second 8 MB.
 class SharedScreenImage
 {
 public:
@@ -39,26 +56,44 @@ public:
     ~SharedScreenImage() { release(); }
 
     // The rectangle (device pixels) of the root window into shot; false when
-    // the server cannot do it. shot keeps its memory when it has the size:
-    // fresh pages for 8 MB cost more than the capture itself.
+    // the server cannot do it. shot becomes a picture over the segment.
     bool grab(const QRect &rect, QImage &shot)
     {
-        if (rect.isEmpty() || (rect.size() != m_size && !allocate(rect.size())))
+        if (rect.isEmpty() || ((rect.size() != m_size || heldElsewhere(shot)) && !allocate(rect.size())))
             return false;
         if (!XShmGetImage(m_display, DefaultRootWindow(m_display), m_image, rect.x(), rect.y(), AllPlanes))
             return false;
-        if (shot.size() != rect.size() || shot.format() != QImage::Format_RGB32)
-            shot = QImage(rect.size(), QImage::Format_RGB32);
+        if (!shows(shot))
+            shot = QImage(reinterpret_cast<uchar *>(m_image->data), rect.width(), rect.height(),
+                          m_image->bytes_per_line, QImage::Format_RGB32, releaseSegment,
+                          new std::shared_ptr<MappedSegment>(m_segment));
+        // The server leaves the unused top byte as it likes; Qt's RGB32 wants it full.
         for (int y = 0; y < rect.height(); ++y) {
-            const auto *from = reinterpret_cast<const quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
-            auto *to = reinterpret_cast<quint32 *>(shot.scanLine(y));
+            auto *line = reinterpret_cast<quint32 *>(m_image->data + qsizetype(y) * m_image->bytes_per_line);
             for (int x = 0; x < rect.width(); ++x)
-                to[x] = from[x] | 0xff000000u;
+                line[x] |= 0xff000000u;
         }
         return true;
     }
 
 private:
+    bool shows(const QImage &shot) const
+    {
+        return m_segment && shot.constBits() == reinterpret_cast<const uchar *>(m_segment->address)
+               && shot.size() == m_size && shot.format() == QImage::Format_RGB32;
+    }
+
+    // Whether a picture other than shot shows the segment: a new capture must
+    // not change it, so it goes into a new segment. Each picture made over the
+    // segment holds one share of it, and its copies share that picture's data.
+    bool heldElsewhere(const QImage &shot) const
+    {
+        if (!m_segment)
+            return false;
+        const long others = m_segment.use_count() - 1 - (shows(shot) ? 1 : 0);
+        return others > 0 || (shows(shot) && !shot.isDetached());
+    }
+
     // Only the usual true-colour screen: 0x00RRGGBB in 32 bits, in this
     // machine's byte order.
     bool plainTrueColour() const
@@ -88,6 +123,12 @@ private:
             return false;
         }
         m_info.shmaddr = m_image->data = static_cast<char *>(shmat(m_info.shmid, nullptr, 0));
+        if (m_info.shmaddr == reinterpret_cast<char *>(-1)) {
+            shmctl(m_info.shmid, IPC_RMID, nullptr);
+            release();
+            return false;
+        }
+        m_segment = std::make_shared<MappedSegment>(m_info.shmaddr);
         m_info.readOnly = False;
         // A server on another machine refuses the segment: that is only known
         // from the error, which must not end the program.
@@ -106,12 +147,12 @@ private:
         return true;
     }
 
+    // The server lets go now; this process once no picture shows the segment.
     void release()
     {
         if (m_attached)
             XShmDetach(m_display, &m_info);
-        if (m_info.shmaddr && m_info.shmaddr != reinterpret_cast<char *>(-1))
-            shmdt(m_info.shmaddr);
+        m_segment.reset();
         if (m_image) {
             m_image->data = nullptr;
             XDestroyImage(m_image);
@@ -125,6 +166,7 @@ private:
     Display *m_display;
     XShmSegmentInfo m_info{};
     XImage *m_image = nullptr;
+    std::shared_ptr<MappedSegment> m_segment;
     bool m_attached = false;
     QSize m_size;
 };
