@@ -145,11 +145,17 @@ void Fight::timedFightTick()
 
 void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
-    if (learnPointer(pos)) {
-        if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
-            m_battlefield->moveAimLines(pos);
-        return;
-    }
+    // The first place learned is the load position, not a move.
+    if (!learnPointer(pos))
+        checkDraw(pos, eventTime);
+    if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
+        m_battlefield->moveAimLines(pos);
+}
+
+// The draw trigger: the first move away from the load position, or any move
+// after a click before one.
+void Fight::checkDraw(QPoint pos, quint64 eventTime)
+{
     const bool moved = pos.x() != m_state.loadCursorX || pos.y() != m_state.loadCursorY;
     if ((moved && m_state.awaitingFirstMove) || (m_state.playerClicked && m_noMoveTriggerYet)) {
         m_state.awaitingFirstMove = false;
@@ -167,8 +173,6 @@ void Fight::mouseMove(QPoint pos, quint64 eventTime)
         }
         m_noMoveTriggerYet = false;
     }
-    if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
-        m_battlefield->moveAimLines(pos);
 }
 
 void Fight::attackTick()

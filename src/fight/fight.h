@@ -112,6 +112,7 @@ private:
     QPoint cursorOnBattlefield() const;
     QPoint aimPoint() const;
     bool learnPointer(QPoint pos);
+    void checkDraw(QPoint pos, quint64 eventTime);
     void tellCaptureProblem();
     void trace(const char *event, double value = 0);
 
