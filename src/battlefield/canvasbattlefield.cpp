@@ -52,10 +52,10 @@ void CanvasBattlefield::showFrame(const QImage &strip, int frame)
 
 void CanvasBattlefield::holeAt(QPoint corner, const QImage &mask, const QImage &image)
 {
-    const QRect a = blit(m_picture, corner, mask, mask.rect(), RasterOp::And);
-    const QRect b = blit(m_picture, corner, image, image.rect(), RasterOp::Xor);
-    if (!a.united(b).isEmpty())
-        present(a.united(b));
+    QRect changed = blit(m_picture, corner, mask, mask.rect(), RasterOp::And);
+    changed |= blit(m_picture, corner, image, image.rect(), RasterOp::Xor);
+    if (!changed.isEmpty())
+        present(changed);
 }
 
 void CanvasBattlefield::bleed()
