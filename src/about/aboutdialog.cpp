@@ -1,5 +1,6 @@
 #include "about/aboutdialog.h"
 
+#include "theme/appdir.h"
 #include "ui/dialogframe.h"
 #include "ui/placement.h"
 #include "ui/twips.h"
@@ -47,11 +48,9 @@ QString AboutDialog::emailAddress()
 
 QString AboutDialog::versionText()
 {
-    return QStringLiteral("Version %1.%2.%3\n%4\n%5")
-        .arg(TRIGOZA_VERSION_MAJOR)
-        .arg(TRIGOZA_VERSION_MINOR)
-        .arg(TRIGOZA_VERSION_PATCH)
-        .arg(QStringLiteral("\u00A9 2026 Trigoza developers"), QStringLiteral("Free to play and share."));
+    return QStringLiteral("Version %1\n%2\n%3")
+        .arg(programVersion(), QStringLiteral("\u00A9 2026 Trigoza developers"),
+             QStringLiteral("Free to play and share."));
 }
 
 void AboutDialog::createControls()

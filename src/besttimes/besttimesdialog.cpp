@@ -14,8 +14,6 @@
 
 namespace {
 
-
-// A rectangle given in twips, in pixels of this screen.
 QLabel *makeLabel(const char *name, QWidget *parent, Qt::Alignment alignment)
 {
     auto *label = new QLabel(parent);

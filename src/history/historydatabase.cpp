@@ -2,6 +2,7 @@
 
 #include "history/historycsv.h"
 #include "history/historyschema.h"
+#include "theme/appdir.h"
 
 #include <QDir>
 #include <QFile>
@@ -10,7 +11,6 @@
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
-#include <QStandardPaths>
 #include <QUuid>
 #include <QVariant>
 
@@ -88,13 +88,7 @@ HistoryDatabase::~HistoryDatabase()
 
 QString HistoryDatabase::defaultPath()
 {
-    return QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation)
-           + QStringLiteral("/Trigoza/history.sqlite");
-}
-
-QString HistoryDatabase::path() const
-{
-    return m_path;
+    return playerDataDir() + QStringLiteral("history.sqlite");
 }
 
 bool HistoryDatabase::isOpen() const

@@ -33,7 +33,6 @@ public:
     // The player's data folder + "/Trigoza/history.sqlite".
     static QString defaultPath();
 
-    QString path() const;
     // Whether the file is open and current; add() tries again when it is not.
     bool isOpen() const;
     // What the player should hear of once (a file set aside), or empty.

@@ -14,6 +14,16 @@ constexpr double FallbackBinWidth = 25;
 
 constexpr std::array<double, 4> NiceSteps{1, 2, 5, 10};
 
+// linear between the two nearest ranks; sorted in ascending order, not empty.
+double percentileOfSorted(const QList<double> &sorted, double p)
+{
+    const double rank = (sorted.size() - 1) * std::clamp(p, 0.0, 1.0);
+    const auto below = qsizetype(std::floor(rank));
+    if (below + 1 >= sorted.size())
+        return sorted.last();
+    return sorted[below] + (rank - below) * (sorted[below + 1] - sorted[below]);
+}
+
 // The smallest of 1, 2, 5 times a power of ten that is at least x (x > 0).
 double niceCeil(double x)
 {
@@ -39,7 +49,7 @@ double niceRound(double x)
 
 double niceWidth(const QList<double> &sorted)
 {
-    const double iqr = percentile(sorted, 0.75) - percentile(sorted, 0.25);
+    const double iqr = percentileOfSorted(sorted, 0.75) - percentileOfSorted(sorted, 0.25);
     if (iqr <= 0)
         return FallbackBinWidth;
     return std::max(1.0, niceRound(2 * iqr / std::cbrt(double(sorted.size()))));
@@ -115,11 +125,7 @@ double percentile(QList<double> values, double p)
     if (values.isEmpty())
         return std::numeric_limits<double>::quiet_NaN();
     std::sort(values.begin(), values.end());
-    const double rank = (values.size() - 1) * std::clamp(p, 0.0, 1.0);
-    const auto below = qsizetype(std::floor(rank));
-    if (below + 1 >= values.size())
-        return values.last();
-    return values[below] + (rank - below) * (values[below + 1] - values[below]);
+    return percentileOfSorted(values, p);
 }
 
 double median(const QList<double> &values)
@@ -160,13 +166,15 @@ std::optional<TimeSummary> summarizeTimes(const QList<double> &values)
 {
     if (values.isEmpty())
         return std::nullopt;
+    QList<double> sorted = values;
+    std::sort(sorted.begin(), sorted.end());
     TimeSummary summary;
     summary.count = int(values.size());
-    summary.best = *std::min_element(values.begin(), values.end());
-    summary.median = median(values);
+    summary.best = sorted.first();
+    summary.median = percentileOfSorted(sorted, 0.5);
     summary.mean = std::accumulate(values.begin(), values.end(), 0.0) / double(values.size());
-    summary.p10 = percentile(values, 0.1);
-    summary.p90 = percentile(values, 0.9);
+    summary.p10 = percentileOfSorted(sorted, 0.1);
+    summary.p90 = percentileOfSorted(sorted, 0.9);
     summary.standardDeviation = sampleStandardDeviation(values, summary.mean);
     summary.recentMedian = median(values.mid(std::max<qsizetype>(0, values.size() - RecentFights)));
     return summary;

@@ -1,6 +1,7 @@
 #include "history/statisticsdialog.h"
 
 #include "history/historydatabase.h"
+#include "settings/options.h"
 
 #include <QBarCategoryAxis>
 #include <QBarSeries>
@@ -110,8 +111,8 @@ QWidget *StatisticsDialog::createFilters()
     m_difficulty = new QComboBox(filters);
     m_difficulty->setObjectName(QStringLiteral("difficultyFilter"));
     m_difficulty->addItem(QStringLiteral("All"), QString());
-    for (const char *level : {"Beginner", "Intermediate", "Expert", "Custom"})
-        m_difficulty->addItem(QLatin1String(level), QLatin1String(level));
+    for (const LevelInfo &level : difficultyLevels())
+        m_difficulty->addItem(QLatin1String(level.name), QLatin1String(level.name));
 
     m_period = new QComboBox(filters);
     m_period->setObjectName(QStringLiteral("periodFilter"));

@@ -23,7 +23,6 @@ public:
     // The primary screen's place on the whole desktop, in logical pixels. With
     // a second screen left of or above it, its top-left corner is not 0,0.
     virtual QRect screenGeometry() const = 0;
-    QSize screenSize() const { return screenGeometry().size(); }
     // The whole primary screen as it is now, at its device pixels (its
     // devicePixelRatio says how many per logical pixel), into image, whose
     // memory is reused when it has the size already. False when capture is

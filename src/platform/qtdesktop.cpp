@@ -33,3 +33,9 @@ void QtDesktop::setCursorPos(QPoint pos)
 {
     QCursor::setPos(pos);
 }
+
+QRect QtDesktop::toDevice(const QRect &logical, qreal ratio)
+{
+    return {QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
+            QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio))};
+}

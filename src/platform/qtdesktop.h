@@ -11,4 +11,8 @@ public:
     bool grabScreen(QImage &image) override;
     QPoint cursorPos() const override;
     void setCursorPos(QPoint pos) override;
+
+protected:
+    // A rectangle in logical pixels, in device pixels at ratio.
+    static QRect toDevice(const QRect &logical, qreal ratio);
 };

@@ -36,10 +36,7 @@ void reportThemeWarnings(QWidget *parent, const QStringList &warnings)
 void setProgramIdentity()
 {
     QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(TRIGOZA_VERSION_MAJOR)
-                                                .arg(TRIGOZA_VERSION_MINOR)
-                                                .arg(TRIGOZA_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(programVersion());
 }
 
 } // namespace

@@ -1,6 +1,7 @@
 #include "shell/commandline.h"
 
 #include "history/historydatabase.h"
+#include "theme/appdir.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -50,10 +51,7 @@ std::optional<int> runCommandLine(int argc, char **argv)
         return std::nullopt;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
-    QCoreApplication::setApplicationVersion(QStringLiteral("%1.%2.%3")
-                                                .arg(TRIGOZA_VERSION_MAJOR)
-                                                .arg(TRIGOZA_VERSION_MINOR)
-                                                .arg(TRIGOZA_VERSION_PATCH));
+    QCoreApplication::setApplicationVersion(programVersion());
     QCommandLineParser parser;
     parser.setApplicationDescription(QStringLiteral("A quick-draw reflex game on your own desktop."));
     parser.addHelpOption();

@@ -1,6 +1,7 @@
 #include "theme/appdir.h"
 
 #include <QCoreApplication>
+#include <QStandardPaths>
 
 QString appDirWithSeparator(const QString &dir)
 {
@@ -14,4 +15,15 @@ QString programDir()
     const QString overridden = qEnvironmentVariable("TRIGOZA_APPDIR");
     return appDirWithSeparator(overridden.isEmpty() ? QCoreApplication::applicationDirPath()
                                                     : overridden);
+}
+
+QString playerDataDir()
+{
+    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+    return dataHome.isEmpty() ? QString() : appDirWithSeparator(dataHome + QStringLiteral("/Trigoza"));
+}
+
+QString programVersion()
+{
+    return QStringLiteral("%1.%2.%3").arg(TRIGOZA_VERSION_MAJOR).arg(TRIGOZA_VERSION_MINOR).arg(TRIGOZA_VERSION_PATCH);
 }

@@ -10,3 +10,10 @@ QString appDirWithSeparator(const QString &dir);
 // trailing separator. The environment variable TRIGOZA_APPDIR, when set,
 // names it instead of the executable's folder.
 QString programDir();
+
+// The player's own data folder (themes, the fight history), with its trailing
+// separator; empty where the system names none.
+QString playerDataDir();
+
+// "major.minor.patch".
+QString programVersion();

@@ -4,7 +4,6 @@
 
 #include <QDir>
 #include <QFileInfo>
-#include <QStandardPaths>
 #include <utility>
 
 ThemeFolders::ThemeFolders(QStringList folders) : m_folders(std::move(folders))
@@ -14,9 +13,8 @@ ThemeFolders::ThemeFolders(QStringList folders) : m_folders(std::move(folders))
 ThemeFolders ThemeFolders::forProgram(const QString &programDir)
 {
     QStringList folders;
-    const QString dataHome = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-    if (!dataHome.isEmpty())
-        folders.append(appDirWithSeparator(dataHome + QStringLiteral("/Trigoza")));
+    if (const QString own = playerDataDir(); !own.isEmpty())
+        folders.append(own);
     folders.append(programDir);
     // TRIGOZA_INSTALLED_DATA: the installed data folder relative to the program's folder.
     folders.append(appDirWithSeparator(

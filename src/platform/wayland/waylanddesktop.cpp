@@ -13,12 +13,6 @@
 
 namespace {
 
-QRect toDevice(const QRect &logical, qreal ratio)
-{
-    return {QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
-            QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio))};
-}
-
 class WaylandDesktop final : public QtDesktop
 {
 public:

@@ -210,8 +210,7 @@ public:
             m_shared = std::make_unique<SharedScreenImage>(m_display);
         const qreal ratio = screen->devicePixelRatio();
         const QRect logical = screen->geometry();
-        const QRect device(QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
-                           QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio)));
+        const QRect device = toDevice(logical, ratio);
         if (!m_shared->grab(device, image))
             return QtDesktop::grabScreen(image);
         image.setDevicePixelRatio(ratio);
