@@ -11,6 +11,7 @@ The Wayland figures are left out, saying why, when WAYLAND.json is missing
 Exits with 1 when a figure could not be measured, 0 otherwise (a missed target
 is shown in the table, not in the status)."""
 
+import argparse
 import json
 import os
 import platform
@@ -117,18 +118,16 @@ def wayland_rows(t, path):
 
 
 def main():
-    args = sys.argv[1:]
-    wayland = None
-    if "--wayland" in args:
-        at = args.index("--wayland")
-        wayland = args[at + 1] if at + 1 < len(args) else sys.exit(__doc__)
-        del args[at:at + 2]
-    if len(args) not in (2, 3):
-        sys.exit(__doc__)
-    runs, context = micro_figures(args[0])
-    if len(args) == 3:
-        runs.update(micro_figures(args[2])[0])
-    figs = latency_figures(args[1])
+    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+    parser.add_argument("micro")
+    parser.add_argument("latency")
+    parser.add_argument("history", nargs="?")
+    parser.add_argument("--wayland")
+    args = parser.parse_args()
+    runs, context = micro_figures(args.micro)
+    if args.history:
+        runs.update(micro_figures(args.history)[0])
+    figs = latency_figures(args.latency)
     t = Table()
 
     later = figs.get("f2_later_ms") or {}
@@ -165,13 +164,15 @@ def main():
     t.micro(runs, "BM_FightStart/3840x2160/iterations:100", "fight start: capture copy, save-under, first frame, 3840x2160")
     t.micro(runs, "BM_LoadTheme", "LoadTheme, default theme")
     t.micro(runs, "BM_AddFight", "history: writing one fight's row", 2000)
+    t.micro(runs, "BM_LoadAndCompute", "history: reading 10,000 fights and their statistics")
     t.micro(runs, "BM_OpenStatisticsDialog", "history: opening the Statistics window over 10,000 fights", 150000)
+    t.micro(runs, "BM_ChangeFilter", "history: one change of the Statistics window's filter")
     t.micro(runs, "BM_ExportHistory", "history: exporting 10,000 fights as CSV")
     t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
               lambda f: f["median"] <= 100)
     t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 45 MB",
               lambda f: f["median"] <= 45)
-    wayland_rows(t, wayland)
+    wayland_rows(t, args.wayland)
 
     print("Machine: " + machine(context))
     print()
