@@ -1,6 +1,7 @@
 #include "ui/placement.h"
 #include "besttimes/besttimesdialog.h"
 #include "settings/settingsstore.h"
+#include "support/modalwindows.h"
 #include "ui/twips.h"
 
 #include <QApplication>
@@ -39,12 +40,6 @@ QStringList defaultTable()
     return values;
 }
 
-QString labelText(const QDialog &window, const char *name)
-{
-    const auto *label = window.findChild<QLabel *>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
-}
-
 QPoint placeBeside(const QWidget &mainWindow, const QWidget &dialog)
 {
     return placeNear(mainWindow.frameGeometry(), dialog.frameGeometry().size(),
@@ -61,12 +56,7 @@ struct BoxAnswer
 
     void arm(Qt::Key key)
     {
-        QTimer::singleShot(0, [this, key] {
-            auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-            if (!box) {
-                arm(key);
-                return;
-            }
+        whenModalShows<QMessageBox>([this, key](QMessageBox *box) {
             title = box->windowTitle();
             text = box->text();
             icon = box->icon();

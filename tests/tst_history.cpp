@@ -2,6 +2,7 @@
 #include "history/historydatabase.h"
 #include "history/statistics.h"
 #include "history/statisticsdialog.h"
+#include "support/modalwindows.h"
 
 #include <QApplication>
 #include <QBuffer>
@@ -65,21 +66,13 @@ QStringList asideFiles(const QString &folder)
 // Answers the next message box with the given button once it shows.
 void answerNextBox(QMessageBox::StandardButton button)
 {
-    QTimer::singleShot(0, [button] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return answerNextBox(button);
-        box->button(button)->click();
-    });
+    whenModalShows<QMessageBox>([button](QMessageBox *box) { box->button(button)->click(); });
 }
 
 // Answers the next file dialog with fileName once it shows.
 void answerNextFileDialog(const QString &fileName)
 {
-    QTimer::singleShot(0, [fileName] {
-        auto *dialog = qobject_cast<QFileDialog *>(QApplication::activeModalWidget());
-        if (!dialog)
-            return answerNextFileDialog(fileName);
+    whenModalShows<QFileDialog>([fileName](QFileDialog *dialog) {
         dialog->selectFile(fileName);
         static_cast<QDialog *>(dialog)->accept(); // public in QDialog, checks the name in QFileDialog
     });
@@ -88,19 +81,10 @@ void answerNextFileDialog(const QString &fileName)
 // Closes the next message box once it shows and keeps its text in *text.
 void readNextBox(QString *text)
 {
-    QTimer::singleShot(0, [text] {
-        auto *box = qobject_cast<QMessageBox *>(QApplication::activeModalWidget());
-        if (!box)
-            return readNextBox(text);
+    whenModalShows<QMessageBox>([text](QMessageBox *box) {
         *text = box->text();
         box->close();
     });
-}
-
-QString valueText(const QDialog &dialog, const char *name)
-{
-    const auto *label = dialog.findChild<QLabel *>(QLatin1String(name));
-    return label ? label->text() : QStringLiteral("<no %1>").arg(QLatin1String(name));
 }
 
 } // namespace
@@ -503,11 +487,11 @@ void HistoryTest::dialogWithoutFights()
     HistoryDatabase store(freshPath());
     StatisticsDialog dialog(store);
     QCOMPARE(dialog.windowTitle(), QStringLiteral("Statistics"));
-    QCOMPARE(valueText(dialog, "fightsValue"), QStringLiteral("0"));
-    QCOMPARE(valueText(dialog, "emptyLabel"), QStringLiteral("No fights yet."));
+    QCOMPARE(labelText(dialog, "fightsValue"), QStringLiteral("0"));
+    QCOMPARE(labelText(dialog, "emptyLabel"), QStringLiteral("No fights yet."));
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("emptyLabel"))->isHidden());
     QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("charts"))->isHidden());
-    QCOMPARE(valueText(dialog, "medianValue"), QStringLiteral("–"));
+    QCOMPARE(labelText(dialog, "medianValue"), QStringLiteral("–"));
 }
 
 void HistoryTest::dialogCountsAndFilters()
@@ -530,7 +514,7 @@ void HistoryTest::dialogCountsAndFilters()
     const auto shown = [&dialog] {
         QStringList values;
         for (const char *name : {"fightsValue", "wonValue", "lostValue", "leftValue", "winRateValue", "medianValue"})
-            values << valueText(dialog, name);
+            values << labelText(dialog, name);
         return values;
     };
     const auto *charts = dialog.findChild<QWidget *>(QStringLiteral("charts"));
@@ -613,7 +597,7 @@ void HistoryTest::dialogClearsOnlyWhenConfirmed()
     answerNextBox(answer);
     dialog.findChild<QPushButton *>(QStringLiteral("clearButton"))->click();
     QCOMPARE(store.records().size(), left);
-    QCOMPARE(valueText(dialog, "fightsValue"), QString::number(left));
+    QCOMPARE(labelText(dialog, "fightsValue"), QString::number(left));
     QCOMPARE(dialog.findChild<QWidget *>(QStringLiteral("charts"))->isHidden(), left == 0);
 }
 

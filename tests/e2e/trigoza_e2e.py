@@ -485,6 +485,22 @@ class SoundRecorder:
 
 # --- the program ---------------------------------------------------------------
 
+def check_running(process):
+    status = process.poll()
+    check(status is None, "the program ended with status %s" % status)
+
+
+def stop_process(process):
+    """Ends the program as a desktop's logout would, and for good if it lingers."""
+    if process.poll() is None:
+        process.send_signal(signal.SIGTERM)
+        try:
+            process.wait(5)
+        except subprocess.TimeoutExpired:
+            process.kill()
+            process.wait()
+
+
 class Game:
     """The program under test with its own settings store. Use it in a with
     block: the program is always ended at the end of it."""
@@ -547,8 +563,7 @@ class Game:
         return done.returncode, done.stdout.decode(), done.stderr.decode()
 
     def check_running(self):
-        status = self.process.poll()
-        check(status is None, "the program ended with status %s" % status)
+        check_running(self.process)
 
     def windows(self):
         return visible_windows(self.process.pid)
@@ -566,13 +581,8 @@ class Game:
             raise E2EFailure("the program did not end within %d s" % timeout)
 
     def kill(self):
-        if self.process and self.process.poll() is None:
-            self.process.send_signal(signal.SIGTERM)
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        if self.process:
+            stop_process(self.process)
 
     def __enter__(self):
         try:

@@ -17,8 +17,8 @@ import tempfile
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from trigoza_e2e import (E2EFailure, Shot, box_size, check, enemy_box,  # noqa: E402
-                         read_store, sure_hit, wait_until, work_dir, write_store)
+from trigoza_e2e import (E2EFailure, Shot, box_size, check, check_running, enemy_box,  # noqa: E402
+                         read_store, stop_process, sure_hit, wait_until, work_dir, write_store)
 
 __all__ = ["E2EFailure", "check", "enemy_box", "read_store", "sure_hit", "wait_until", "work_dir",
            "POINTER_REACH", "Pointer", "Shot", "Sway", "WaylandGame", "box_size", "screenshot",
@@ -192,19 +192,12 @@ class WaylandGame:
                 screenshot().save(os.path.join(self.folder, "failure.png"))
             except Exception:
                 pass
-        if self.process.poll() is None:
-            self.process.terminate()
-            try:
-                self.process.wait(5)
-            except subprocess.TimeoutExpired:
-                self.process.kill()
-                self.process.wait()
+        stop_process(self.process)
         self.log.close()
         return False
 
     def check_running(self):
-        status = self.process.poll()
-        check(status is None, "the program ended with status %s" % status)
+        check_running(self.process)
 
     def windows(self):
         self.check_running()
