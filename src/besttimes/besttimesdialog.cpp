@@ -90,11 +90,10 @@ void BestTimesDialog::load()
 
 void BestTimesDialog::confirmReset()
 {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Reset Scores"),
-                         QStringLiteral("Are you sure you want to clear all high scores?"),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
+    if (QMessageBox::question(this, QStringLiteral("Reset Scores"),
+                              QStringLiteral("Are you sure you want to clear all high scores?"),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     resetBestTimes(m_store);
     load();

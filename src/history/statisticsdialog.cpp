@@ -361,12 +361,11 @@ void StatisticsDialog::exportCsv()
 
 void StatisticsDialog::confirmClear()
 {
-    QMessageBox question(QMessageBox::Question, QStringLiteral("Clear History"),
-                         QStringLiteral("Delete all %1 recorded fights? This cannot be undone.")
-                             .arg(m_records.size()),
-                         QMessageBox::Yes | QMessageBox::No, this);
-    question.setDefaultButton(QMessageBox::No);
-    if (question.exec() != QMessageBox::Yes)
+    if (QMessageBox::question(this, QStringLiteral("Clear History"),
+                              QStringLiteral("Delete all %1 recorded fights? This cannot be undone.")
+                                  .arg(m_records.size()),
+                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
+        != QMessageBox::Yes)
         return;
     if (!m_database.clear())
         QMessageBox::warning(this, QStringLiteral("Clear History"),
