@@ -109,11 +109,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t *data, size_t size)
     const QString targetSize = QString::fromUtf8(input.mid(first + 1, second - first - 1));
 
     const QTemporaryDir &dir = appFolder();
-    QFile strip(dir.filePath(StripName));
-    if (!strip.open(QIODevice::WriteOnly | QIODevice::Truncate))
-        checkFailed("the strip can be written", strip.errorString());
-    strip.write(input.mid(second + 1));
-    strip.close();
+    writeFile(dir.filePath(StripName), input.mid(second + 1), "the strip can be written");
 
     const SettingsFile settings(dir);
     SettingsStore store(settings.path());

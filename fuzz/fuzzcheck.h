@@ -37,6 +37,15 @@ inline QByteArray inputBytes(const uint8_t *data, size_t size)
     return QByteArray(reinterpret_cast<const char *>(data), qsizetype(size));
 }
 
+// Writes bytes as the whole file at path; what may not fail, fails the run.
+inline void writeFile(const QString &path, const QByteArray &bytes, const char *what)
+{
+    QFile file(path);
+    if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
+        checkFailed(what, file.errorString());
+    file.write(bytes);
+}
+
 // A settings file of its own for each input, removed with its locks at the
 // end: the store takes a file of the same size and modification time as one
 // it has read before for that one, and inputs follow each other within a
@@ -58,13 +67,7 @@ public:
     SettingsFile &operator=(const SettingsFile &) = delete;
 
     const QString &path() const { return m_path; }
-    void write(const QByteArray &text) const
-    {
-        QFile file(m_path);
-        if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate))
-            checkFailed("the settings file can be written", file.errorString());
-        file.write(text);
-    }
+    void write(const QByteArray &text) const { writeFile(m_path, text, "the settings file can be written"); }
 
 private:
     QString m_path;

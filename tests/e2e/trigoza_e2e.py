@@ -361,20 +361,26 @@ def _x_library(name):
     return ctypes.CDLL(path)
 
 
+def _open_x_display():
+    """libX11 with its display functions declared, and the display of $DISPLAY."""
+    x11 = _x_library("X11")
+    x11.XOpenDisplay.restype = ctypes.c_void_p
+    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
+    check(display, "cannot open the X display")
+    return x11, display
+
+
 def cursor_image(argb=False):
     """The cursor the X server shows now: (hot spot (x, y), rows of text with
     'X' for an opaque pixel and '.' for a transparent one), or with argb rows
     of premultiplied 0xAARRGGBB pixels."""
-    x11 = _x_library("X11")
     xfixes = ctypes.CDLL(ctypes.util.find_library("Xfixes") or "libXfixes.so.3")
-    x11.XOpenDisplay.restype = ctypes.c_void_p
-    x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-    x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
-    x11.XFree.argtypes = [ctypes.c_void_p]
     xfixes.XFixesGetCursorImage.restype = ctypes.POINTER(_CursorImage)
     xfixes.XFixesGetCursorImage.argtypes = [ctypes.c_void_p]
-    display = x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-    check(display, "cannot open the X display")
+    x11, display = _open_x_display()
+    x11.XFree.argtypes = [ctypes.c_void_p]
     try:
         image = xfixes.XFixesGetCursorImage(display)
         check(image, "the X server gave no cursor image")
@@ -396,10 +402,7 @@ class PixelProbe:
     program draws."""
 
     def __init__(self):
-        self.x11 = _x_library("X11")
-        self.x11.XOpenDisplay.restype = ctypes.c_void_p
-        self.x11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-        self.x11.XCloseDisplay.argtypes = [ctypes.c_void_p]
+        self.x11, self.display = _open_x_display()
         self.x11.XDefaultRootWindow.restype = ctypes.c_ulong
         self.x11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
         self.x11.XGetImage.restype = ctypes.c_void_p
@@ -408,8 +411,6 @@ class PixelProbe:
         self.x11.XGetPixel.restype = ctypes.c_ulong
         self.x11.XGetPixel.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int]
         self.x11.XDestroyImage.argtypes = [ctypes.c_void_p]
-        self.display = self.x11.XOpenDisplay(os.environ["DISPLAY"].encode())
-        check(self.display, "cannot open the X display")
         self.root = self.x11.XDefaultRootWindow(self.display)
 
     def area(self, x, y, w, h):
