@@ -249,7 +249,7 @@ void TestDuel::everyEndedFightIsLogged()
     QCOMPARE(won.measuredMs, std::optional<double>(250.0));
     QCOMPARE(won.shownMs, std::optional<double>(261.0));
     QCOMPARE(won.bulletsUsed, 2);
-    QCOMPARE(won.level, QStringLiteral("Expert"));
+    QCOMPARE(won.difficulty, QStringLiteral("Expert"));
     QCOMPARE(won.attackIntervalMs, 100);
     QCOMPARE(won.deathIntervalMs, 80);
     QCOMPARE(won.startedAt, f.clock.utc);

@@ -78,7 +78,7 @@ void Fight::logFight(float shownMs)
         summary.outcome = m_state.fightLive ? FightSummary::Outcome::Cowardice : FightSummary::Outcome::Lost;
     }
     summary.bulletsUsed = m_state.shotsFired;
-    summary.level = levelName(m_options.level);
+    summary.difficulty = levelName(m_options.level);
     summary.timed = m_timedFightOn;
     summary.attackIntervalMs = m_options.attackInterval;
     summary.deathIntervalMs = m_options.deathInterval;

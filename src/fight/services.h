@@ -1,10 +1,9 @@
 #pragma once
 
+#include "fight/fightsummary.h"
 #include "theme/sound.h"
 
-#include <QDateTime>
 #include <QString>
-#include <optional>
 
 // Plays the theme's sounds, one at a time and asynchronously: a new sound
 // stops the one playing; a file that is missing or no wave stays silent.
@@ -28,21 +27,6 @@ public:
     virtual bool recordBestTime(float timeMs) = 0;
     // One help topic as a popup beside the cursor.
     virtual void showHelpPopup(int topic) = 0;
-};
-
-// How one fight ended, for the fight history.
-struct FightSummary
-{
-    enum class Outcome { Won, Lost, Cowardice };
-    QDateTime startedAt; // UTC
-    Outcome outcome = Outcome::Cowardice;
-    std::optional<double> shownMs;    // won: the time shown, with the random addition
-    std::optional<double> measuredMs; // won: before the addition
-    int bulletsUsed = 0;
-    QString level;
-    bool timed = false;
-    int attackIntervalMs = 0; // "Animation Speed" as set
-    int deathIntervalMs = 0;
 };
 
 // Keeps every fight that ends. It must never hold up or stop a fight: a fight

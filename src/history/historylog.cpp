@@ -19,30 +19,5 @@ HistoryDatabase &HistoryLog::database()
 
 void HistoryLog::fightEnded(const FightSummary &summary)
 {
-    database().add(toRecord(summary));
-}
-
-FightRecord toRecord(const FightSummary &summary)
-{
-    FightRecord record;
-    record.startedAt = summary.startedAt;
-    switch (summary.outcome) {
-    case FightSummary::Outcome::Won:
-        record.outcome = FightRecord::Outcome::Won;
-        break;
-    case FightSummary::Outcome::Lost:
-        record.outcome = FightRecord::Outcome::Lost;
-        break;
-    case FightSummary::Outcome::Cowardice:
-        record.outcome = FightRecord::Outcome::Cowardice;
-        break;
-    }
-    record.shownMs = summary.shownMs;
-    record.measuredMs = summary.measuredMs;
-    record.bulletsUsed = summary.bulletsUsed;
-    record.difficulty = summary.level;
-    record.timed = summary.timed;
-    record.attackIntervalMs = summary.attackIntervalMs;
-    record.deathIntervalMs = summary.deathIntervalMs;
-    return record;
+    database().add(summary);
 }

@@ -29,5 +29,3 @@ private:
     std::unique_ptr<HistoryDatabase> m_database;
     bool m_noticeGiven = false;
 };
-
-FightRecord toRecord(const FightSummary &summary);

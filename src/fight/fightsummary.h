@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// How one fight ended: what the fight history keeps of it.
+struct FightSummary
+{
+    enum class Outcome { Won, Lost, Cowardice };
+
+    QDateTime startedAt; // UTC
+    Outcome outcome = Outcome::Cowardice;
+    std::optional<double> shownMs;    // won only: the time shown to the player, with the random addition
+    std::optional<double> measuredMs; // won only: before the addition
+    int bulletsUsed = 0;
+    QString difficulty; // "Beginner", "Intermediate", "Expert" or "Custom"
+    bool timed = false;
+    int attackIntervalMs = 0; // the two values of "Animation Speed" as set
+    int deathIntervalMs = 0;
+
+    bool operator==(const FightSummary &) const = default;
+};
