@@ -11,7 +11,7 @@ bool ScreenshotPortal::grab(QImage &image, const QRect &screen, QSize desktop, q
     if (answer.response == 1)
         return fail(QStringLiteral("the screenshot was cancelled or not allowed"));
     if (answer.response != 0)
-        return fail(QStringLiteral("the desktop refused the screenshot"));
+        return fail(refusal());
     const QUrl uri(answer.results.value(QStringLiteral("uri")).toString());
     if (!uri.isLocalFile())
         return fail(QStringLiteral("the desktop gave no picture file"));
@@ -35,6 +35,12 @@ bool ScreenshotPortal::readPicture(const QString &path, QImage &image, const QRe
         picture = picture.scaled(screen.size(), Qt::IgnoreAspectRatio, Qt::SmoothTransformation);
     image = std::move(picture).convertToFormat(QImage::Format_RGB32);
     return true;
+}
+
+QString ScreenshotPortal::refusal() const
+{
+    const QString cause = m_whyRefused ? m_whyRefused() : QString();
+    return cause.isEmpty() ? QStringLiteral("the desktop refused the screenshot") : cause;
 }
 
 bool ScreenshotPortal::fail(const QString &problem)

@@ -3,6 +3,7 @@
 #include <QImage>
 #include <QString>
 #include <QVariantMap>
+#include <functional>
 #include <utility>
 
 // The portal's answer to one screenshot request: its response code (0 done,
@@ -30,7 +31,12 @@ public:
 class ScreenshotPortal
 {
 public:
-    explicit ScreenshotPortal(ScreenshotRequester &requester) : m_requester(requester) {}
+    // whyRefused, when given, names what the desktop lacks when it refuses
+    // (response 2), or says nothing when it knows no cause.
+    explicit ScreenshotPortal(ScreenshotRequester &requester, std::function<QString()> whyRefused = {})
+        : m_requester(requester), m_whyRefused(std::move(whyRefused))
+    {
+    }
 
     // The screen into image as RGB32, its devicePixelRatio set to ratio;
     // false with a problem to tell otherwise. The portal pictures the whole
@@ -42,8 +48,10 @@ public:
 
 private:
     bool fail(const QString &problem);
+    QString refusal() const;
     bool readPicture(const QString &path, QImage &image, const QRect &screen, QSize desktop);
 
     ScreenshotRequester &m_requester;
+    std::function<QString()> m_whyRefused;
     QString m_problem;
 };
