@@ -3,7 +3,7 @@ org.kde.KWin.ScreenShot2 (raw pixels through a pipe, pointer left out), and
 its windows through a KWin script whose output KWin writes into its log.
 KWin grants the screenshots to programs whose executable a desktop file names
 with X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2: the session
-gives one to the Python interpreter that runs the tests."""
+gives one to the copy of the Python interpreter that runs the tests."""
 
 import json
 import os
@@ -44,14 +44,15 @@ def kwin_screenshot():
         with os.fdopen(read_end, "rb") as pipe:
             for chunk in iter(lambda: pipe.read(1 << 20), b""):
                 chunks.append(chunk)
-    reader = threading.Thread(target=read)
+    reader = threading.Thread(target=read, daemon=True)
     reader.start()
     try:
         options = {"include-cursor": GLib.Variant("b", False), "native-resolution": GLib.Variant("b", True)}
         results = _call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
                         GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})", fds).unpack()[0]
     finally:
-        del fds  # its copy of the write end: the pipe ends once KWin's is closed too
+        for fd in fds.steal_fds():  # the list's copy of the write end: the pipe ends with KWin's
+            os.close(fd)
         reader.join(10)
     width, height, stride = int(results["width"]), int(results["height"]), int(results["stride"])
     check(int(results["format"]) in FORMATS_32BIT, "KWin's picture has the format %s" % results["format"])

@@ -5,7 +5,7 @@
 # tests (as tests/e2e/wayland/session.sh does for sway). The game is installed
 # with its desktop entry into a folder that KWin reads (XDG_DATA_DIRS), so that
 # KWin grants it its screenshot interface; so is an entry that grants it to the
-# Python interpreter, for the script's own screenshots. Without root, or
+# script's Python interpreter, for its own screenshots. Without root, or
 # without the tools, the script is skipped (exit 77). Every server is stopped
 # when the script ends; its exit status is returned.
 #   TRIGOZA_BIN=build/bin/trigoza TRIGOZA_BUILD=build tests/e2e/kde/session.sh tests/e2e/kde/case_kde.py duel
@@ -55,7 +55,11 @@ cp "$(command -v kwin_wayland)" "$work/bin/kwin_wayland"
 
 cmake --install "$build" --prefix "$work/prefix" >"$work/install.log" 2>&1 ||
   { cat "$work/install.log" >&2; exit 1; }
-python=$(runuser -u "$user" -- env PATH=/usr/bin:/bin sh -c 'readlink -f "$(command -v python3)"')
+# The script runs on a copy of the Python interpreter that only this entry
+# names: KWin grants the interface by the first entry whose Exec is the
+# caller's file, and Debian's own entry for python3.11 grants nothing.
+python="$work/bin/trigoza-e2e-python"
+cp "$(runuser -u "$user" -- env PATH=/usr/bin:/bin sh -c 'readlink -f "$(command -v python3)"')" "$python"
 cat >"$work/share/applications/trigoza-e2e-screenshots.desktop" <<ENTRY
 [Desktop Entry]
 Type=Application
@@ -71,4 +75,4 @@ timeout "${KDE_SESSION_TIMEOUT:-240}" runuser -u "$user" -- env -i HOME="$work/h
   XDG_RUNTIME_DIR="$work/run" XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland \
   XDG_DATA_DIRS="$work/share:$work/prefix/share:/usr/local/share:/usr/share" \
   TRIGOZA_BIN="$bin" TRIGOZA_INSTALLED="$work/prefix/games/trigoza" WORK="$work" E2E_WORKDIR="$work/case" \
-  dbus-run-session -- bash "$here/desktop.sh" python3 -B "$script" "$@"
+  dbus-run-session -- bash "$here/desktop.sh" "$python" -B "$script" "$@"
