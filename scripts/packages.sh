@@ -30,9 +30,11 @@ TRIGOZA_TEST_PACKAGES=(
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
   # The game on a headless KDE Plasma desktop: KWin, the KDE portal (a Qt 5
   # program: its Wayland plug-in; its dialogs need Plasma's workspace and
-  # Kirigami, or it refuses every request) and, for the test's own D-Bus calls
-  # that pass a pipe, Python's GObject bindings.
+  # Kirigami, or it refuses every request), Python's GObject bindings for the
+  # test's own D-Bus calls (a pipe passed to KWin) and the accessibility bus
+  # through which it reads the game's messages.
   kwin-wayland xdg-desktop-portal-kde plasma-workspace qml-module-org-kde-kirigami2 qtwayland5 python3-gi
+  at-spi2-core
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.

@@ -373,12 +373,15 @@ void TestKWinCapture::missingPicturesFolderNamed()
     QCOMPARE(!cause.isEmpty(), named);
     if (named) {
         QVERIFY2(cause.contains(QStringLiteral("Pictures")) && cause.contains(pictures), qPrintable(cause));
-        // The portal tells it for a refusal.
+        // The portal tells it for a refusal, which KDE's portal gives as a cancel.
         FakePortal requester;
         ScreenshotPortal portal(requester, [&] { return portalRefusalCause(desktop, pictures); });
         QImage image;
-        QVERIFY(!portal.grab(image, QRect(0, 0, 8, 8), QSize(8, 8), 1.0));
-        QCOMPARE(portal.takeProblem(), cause);
+        for (uint response : {1u, 2u}) {
+            requester.answer = {response, {}, {}};
+            QVERIFY(!portal.grab(image, QRect(0, 0, 8, 8), QSize(8, 8), 1.0));
+            QCOMPARE(portal.takeProblem(), cause);
+        }
     }
 }
 

@@ -8,10 +8,8 @@ bool ScreenshotPortal::grab(QImage &image, const QRect &screen, QSize desktop, q
     const PortalAnswer answer = m_requester.requestScreenshot();
     if (!answer.error.isEmpty())
         return fail(answer.error);
-    if (answer.response == 1)
-        return fail(QStringLiteral("the screenshot was cancelled or not allowed"));
     if (answer.response != 0)
-        return fail(refusal());
+        return fail(refusal(answer.response));
     const QUrl uri(answer.results.value(QStringLiteral("uri")).toString());
     if (!uri.isLocalFile())
         return fail(QStringLiteral("the desktop gave no picture file"));
@@ -37,10 +35,13 @@ bool ScreenshotPortal::readPicture(const QString &path, QImage &image, const QRe
     return true;
 }
 
-QString ScreenshotPortal::refusal() const
+QString ScreenshotPortal::refusal(uint response) const
 {
     const QString cause = m_whyRefused ? m_whyRefused() : QString();
-    return cause.isEmpty() ? QStringLiteral("the desktop refused the screenshot") : cause;
+    if (!cause.isEmpty())
+        return cause;
+    return response == 1 ? QStringLiteral("the screenshot was cancelled or not allowed")
+                         : QStringLiteral("the desktop refused the screenshot");
 }
 
 bool ScreenshotPortal::fail(const QString &problem)

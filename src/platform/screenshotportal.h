@@ -32,7 +32,8 @@ class ScreenshotPortal
 {
 public:
     // whyRefused, when given, names what the desktop lacks when it refuses
-    // (response 2), or says nothing when it knows no cause.
+    // (KDE's portal answers 1, as if the player had cancelled, when it has no
+    // folder to save into), or says nothing when it knows no cause.
     explicit ScreenshotPortal(ScreenshotRequester &requester, std::function<QString()> whyRefused = {})
         : m_requester(requester), m_whyRefused(std::move(whyRefused))
     {
@@ -48,7 +49,7 @@ public:
 
 private:
     bool fail(const QString &problem);
-    QString refusal() const;
+    QString refusal(uint response) const;
     bool readPicture(const QString &path, QImage &image, const QRect &screen, QSize desktop);
 
     ScreenshotRequester &m_requester;

@@ -6,7 +6,8 @@
     case_kde.py no_pictures  the game from the build, which KWin refuses, in a
                              home without a Pictures folder: the KDE portal
                              refuses too, the fight has a plain background and a
-                             message after it
+                             message after it names the missing folder (read
+                             through the accessibility bus)
 """
 
 import contextlib
@@ -14,6 +15,7 @@ import os
 import sys
 import time
 
+from a11y import shown_texts
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot
 from trigoza_e2e import Shot, box_size, check, enemy_box, sure_hit, wait_until, work_dir
 
@@ -77,18 +79,27 @@ def duel():
 
 
 def no_pictures():
-    check(not os.path.exists(os.path.join(os.environ["HOME"], "Pictures")), "the home has a Pictures folder")
-    with KdeGame(settings={"Settings": {"First Run": "False"}}) as game, \
+    pictures = os.path.join(os.environ["HOME"], "Pictures")
+    with KdeGame(settings={"Settings": {"First Run": "False"}},
+                 env={"QT_LINUX_ACCESSIBILITY_ALWAYS_ON": "1"}) as game, \
             contextlib.closing(FakeInput()) as keys:
         keys.move(*PARK)
         game.focus(game.main_window)
         time.sleep(0.5)
+        check(not os.path.exists(pictures), "the home has a Pictures folder")
         desktop = kwin_screenshot()
         game.fight_now(keys)
         field = wait_until(enemy_on(plain), 15, "the enemy alone on a plain battlefield")
         check(field.pixel(0, 0) != desktop.pixel(0, 0), "the plain battlefield has the desktop's colour")
         print("refused capture (KWin, then the KDE portal): %s ms" % captures(game))
-        titles = game.leave_fight(keys)
+        texts = []
+
+        def read(window):  # each box's texts, before Enter closes it
+            texts.append(" ".join(shown_texts(game.process.pid)))
+        titles = game.leave_fight(keys, on_window=read)
+        print("the boxes said: %s" % texts)
+        check(any("Pictures" in t and pictures in t for t in texts),
+              "no box after the fight names the missing folder %s: %s" % (pictures, texts))
         check(titles == ["Trigoza", "Trigoza"],
               "leaving the first fight showed %s, not the cowardice box and why the desktop was not "
               "captured" % titles)

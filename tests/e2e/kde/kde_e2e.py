@@ -71,9 +71,10 @@ class KdeGame(WaylandGame):
         return wait_until(lambda: self._window(lambda w: w["fullscreen"] and tuple(w["rect"]) == OUTPUT), 5,
                           "the battlefield to cover the output in the full-screen state")
 
-    def leave_fight(self, keys, timeout=15):
+    def leave_fight(self, keys, timeout=15, on_window=None):
         """Presses Escape on the battlefield and Enter on each window that comes
-        up, until only the main window is left. Returns the titles in order."""
+        up (after on_window(window), when given), until only the main window is
+        left. Returns the titles in order."""
         known = {w["id"] for w in self.windows()}
         titles = []
         keys.key("Escape")
@@ -85,6 +86,8 @@ class KdeGame(WaylandGame):
                     known.add(window["id"])
                     titles.append(window["name"])
                     self.focus(window)
+                    if on_window:
+                        on_window(window)
                     keys.key("Return")
                     return False
             return len(current) == 1 and current[0]["id"] == self.main_window["id"]

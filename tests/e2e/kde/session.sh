@@ -23,7 +23,8 @@ bin=$(realpath "${TRIGOZA_BIN:?the program to test}")
 build=$(realpath "${TRIGOZA_BUILD:?the build folder to install from}")
 [ "$(id -u)" -eq 0 ] || skip "making the desktop's user needs root"
 for tool in kwin_wayland pipewire dbus-run-session dbus-daemon runuser cmake python3 \
-  /usr/libexec/xdg-desktop-portal /usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde; do
+  /usr/libexec/xdg-desktop-portal /usr/lib/x86_64-linux-gnu/libexec/xdg-desktop-portal-kde \
+  /usr/libexec/at-spi-bus-launcher; do
   command -v "$tool" >/dev/null 2>&1 || skip "$tool is missing"
 done
 
