@@ -17,8 +17,8 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # To run every test: a virtual X server with a window manager, a sound server
 # with a null output, the tools that drive and watch the program, the benchmarks,
-# the package and the checkers of the package and its desktop files, and a
-# headless Wayland desktop.
+# the package and the checkers of the package and its desktop files, and
+# headless Wayland desktops.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
@@ -28,6 +28,13 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The game on a headless KDE Plasma desktop: KWin, the KDE portal (a Qt 5
+  # program: its Wayland plug-in; its dialogs need Plasma's workspace and
+  # Kirigami, or it refuses every request), Python's GObject bindings for the
+  # test's own D-Bus calls (a pipe passed to KWin) and the accessibility bus
+  # through which it reads the game's messages.
+  kwin-wayland xdg-desktop-portal-kde plasma-workspace qml-module-org-kde-kirigami2 qtwayland5 python3-gi
+  at-spi2-core
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.
