@@ -94,7 +94,7 @@ def no_pictures():
         print("refused capture (KWin, then the KDE portal): %s ms" % captures(game))
         texts = []
 
-        def read(window):  # each box's texts, before Enter closes it
+        def read(title):  # each box's texts, before Enter closes it
             texts.append(" ".join(shown_texts(game.process.pid)))
         titles = game.leave_fight(keys, on_window=read)
         print("the boxes said: %s" % texts)

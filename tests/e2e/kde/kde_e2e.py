@@ -72,27 +72,38 @@ class KdeGame(WaylandGame):
                           "the battlefield to cover the output in the full-screen state")
 
     def leave_fight(self, keys, timeout=15, on_window=None):
-        """Presses Escape on the battlefield and Enter on each window that comes
-        up (after on_window(window), when given), until only the main window is
-        left. Returns the titles in order."""
+        """Presses Escape on the battlefield and Enter on each box that comes up
+        (after on_window(title), when given), until only the main window is
+        left. The boxes over the battlefield open inside it (the trace names
+        each); a box after it is a window of its own. Returns the titles in
+        order."""
         known = {w["id"] for w in self.windows()}
+        seen = [len(self.events("box"))]
         titles = []
         keys.key("Escape")
 
+        def answer(title):
+            titles.append(title)
+            time.sleep(0.3)
+            if on_window:
+                on_window(title)
+            keys.key("Return")
+
         def settled():
+            boxes = self.events("box")
+            if len(boxes) > seen[0]:
+                seen[0] += 1
+                answer(boxes[seen[0] - 1][2].replace("_", " "))
+                return False
             current = self.windows()
             for window in current:
                 if window["id"] not in known:
                     known.add(window["id"])
-                    titles.append(window["name"])
                     self.focus(window)
-                    if on_window:
-                        on_window(window)
-                    keys.key("Return")
+                    answer(window["name"])
                     return False
             return len(current) == 1 and current[0]["id"] == self.main_window["id"]
         wait_until(settled, timeout, "the battlefield and its messages to close", interval=0.3)
         return titles
-
 
 __all__ = ["FakeInput", "KdeGame", "kwin_screenshot"]
