@@ -1,0 +1,58 @@
+# Runs inside the test's D-Bus session as its user (see session.sh): a stand-in
+# system bus, PipeWire, a headless gnome-shell and the desktop portal, then "$@".
+set -u
+pids=()
+trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait' EXIT
+
+# Waits up to 30 s for "$@" to succeed.
+wait_for() {
+  for _ in $(seq 300); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "desktop: gave up waiting for $*" >&2
+  return 1
+}
+
+on_session_bus() {
+  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner string:"$1"
+}
+
+# gnome-shell asks the system bus for its login manager and more; a bus of its
+# own, with nothing on it, lets it go on without them.
+cat >"$WORK/system-bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>system</type>
+  <listen>unix:path=$WORK/system-bus</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
+dbus-daemon --nofork --config-file="$WORK/system-bus.conf" >"$WORK/system-bus.log" 2>&1 &
+pids+=($!)
+wait_for test -S "${DBUS_SYSTEM_BUS_ADDRESS#unix:path=}" || exit 1
+
+# The settings of a desktop that stays out of the way: no hot corner, no
+# welcome tour, no animations, no blank screen.
+gsettings set org.gnome.desktop.interface enable-hot-corners false
+gsettings set org.gnome.desktop.interface enable-animations false
+gsettings set org.gnome.shell welcome-dialog-last-shown-version 999
+gsettings set org.gnome.desktop.session idle-delay 0
+gsettings set org.gnome.desktop.background picture-uri "file://$WORK/background.png"
+
+pipewire >"$WORK/pipewire.log" 2>&1 &
+pids+=($!)
+gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" --virtual-monitor "${GNOME_MONITOR:-1280x800}" >"$WORK/gnome-shell.log" 2>&1 &
+pids+=($!)
+wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || exit 1
+wait_for on_session_bus org.gnome.Shell.Screenshot || exit 1
+wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+  org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.Screenshot string:version || exit 1
+echo "desktop: ready after $SECONDS s"
+"$@"
