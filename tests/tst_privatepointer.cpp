@@ -1,6 +1,7 @@
 // Fights on a desktop that keeps the pointer to itself and takes pictures of
 // the screen only through its portal (Wayland): the load position, the recoil
-// of the gunsight's picture and the word about a failed capture.
+// of the gunsight's picture, the word about a failed capture, and the
+// permission for screenshots asked before the first fight.
 #include "support/fightfixture.h"
 
 #include <QtTest>
@@ -26,7 +27,13 @@ private slots:
     void firstPlaceLearnedIsTheLoadPosition();
     void recoilMovesTheGunsightPicture_data();
     void recoilMovesTheGunsightPicture();
+    void captureProblemToldOnceAfterTheFight_data();
     void captureProblemToldOnceAfterTheFight();
+    void keptRefusalCanBeAskedAgain_data();
+    void keptRefusalCanBeAskedAgain();
+    void permissionAskedBeforeTheFirstFight_data();
+    void permissionAskedBeforeTheFirstFight();
+    void permissionAskedWhenTimedFightIsFirstUsed();
 };
 
 void TestPrivatePointer::firstPlaceLearnedIsTheLoadPosition_data()
@@ -112,11 +119,50 @@ void TestPrivatePointer::recoilMovesTheGunsightPicture()
     QCOMPARE(f.state().sightOffset, QPoint());
 }
 
+Q_DECLARE_METATYPE(CaptureProblem)
+Q_DECLARE_METATYPE(DesktopFamily)
+Q_DECLARE_METATYPE(ScreenshotPermission)
+
+void TestPrivatePointer::captureProblemToldOnceAfterTheFight_data()
+{
+    QTest::addColumn<CaptureProblem>("problem");
+    QTest::addColumn<DesktopFamily>("family");
+    QTest::addColumn<QString>("said"); // the box begins with it
+    QTest::addColumn<QString>("advice"); // and holds it
+    const QString plain = QStringLiteral(" The fight was shown on a plain background.");
+    QTest::newRow("not allowed") << CaptureProblem{CaptureProblem::NotAllowed, {}} << DesktopFamily::Other
+                                 << QStringLiteral("Your desktop did not allow Trigoza to take a picture of the "
+                                                   "screen.") + plain
+                                 << QStringLiteral("privacy settings");
+    QTest::newRow("no answer") << CaptureProblem{CaptureProblem::NoAnswer, QStringLiteral("5000 ms")}
+                               << DesktopFamily::Gnome
+                               << QStringLiteral("Your desktop did not answer in time") << QStringLiteral("answer it");
+    QTest::newRow("no portal on KDE") << CaptureProblem{CaptureProblem::NoService, {}} << DesktopFamily::Kde
+                                      << QStringLiteral("Your desktop has no screenshot service")
+                                      << QStringLiteral("xdg-desktop-portal-kde");
+    QTest::newRow("no Pictures folder")
+        << CaptureProblem{CaptureProblem::NoPicturesFolder, QStringLiteral("/home/p/Pictures")} << DesktopFamily::Kde
+        << QStringLiteral("Your desktop saves every screenshot in your Pictures folder first, and there is no such "
+                          "folder (/home/p/Pictures).")
+        << QStringLiteral("Create the folder /home/p/Pictures");
+    QTest::newRow("anything else") << CaptureProblem{CaptureProblem::Failed, QStringLiteral("the picture x could not "
+                                                                                            "be read")}
+                                   << DesktopFamily::Other
+                                   << QStringLiteral("Trigoza could not take a picture of your desktop: the picture x "
+                                                     "could not be read.") + plain
+                                   << plain;
+}
+
 void TestPrivatePointer::captureProblemToldOnceAfterTheFight()
 {
+    QFETCH(CaptureProblem, problem);
+    QFETCH(DesktopFamily, family);
+    QFETCH(QString, said);
+    QFETCH(QString, advice);
     PrivateFight f;
     f.desktop.screen = QImage();
-    f.desktop.refusal = QStringLiteral("the screenshot was cancelled or not allowed");
+    f.desktop.refusal = problem;
+    f.desktop.desktopFamily = family;
     for (int boxesAfter : {2, 3}) { // cowardice and the capture, then cowardice alone
         f.fightNowAt(10, 10);
         QCOMPARE(f.view()->image.pixel(700, 500), f.view()->image.pixel(333, 111)); // the plain colour
@@ -124,11 +170,89 @@ void TestPrivatePointer::captureProblemToldOnceAfterTheFight()
         QCOMPARE(f.dialogs.boxes.size(), boxesAfter);
     }
     QCOMPARE(f.dialogs.boxes[1].title, QStringLiteral("Trigoza"));
-    QVERIFY2(f.dialogs.boxes[1].text.startsWith(QStringLiteral(
-                 "Trigoza could not take a picture of your desktop: the screenshot was cancelled or not allowed. "
-                 "The fight was shown on a plain background.")),
+    QVERIFY2(f.dialogs.boxes[1].text.startsWith(said), qPrintable(f.dialogs.boxes[1].text));
+    QVERIFY2(f.dialogs.boxes[1].text.contains(advice), qPrintable(f.dialogs.boxes[1].text));
+    QCOMPARE(f.desktop.permissionQuestions, 0);
+}
+
+void TestPrivatePointer::keptRefusalCanBeAskedAgain_data()
+{
+    QTest::addColumn<bool>("again");
+    QTest::addColumn<ScreenshotPermission>("answer");
+    QTest::addColumn<int>("boxesAfterNextFight"); // is a later problem told?
+    QTest::newRow("no") << false << ScreenshotPermission::Granted << 3;
+    QTest::newRow("yes, then allowed") << true << ScreenshotPermission::Granted << 4;
+    QTest::newRow("yes, then refused again") << true << ScreenshotPermission::Denied << 3;
+}
+
+void TestPrivatePointer::keptRefusalCanBeAskedAgain()
+{
+    QFETCH(bool, again);
+    QFETCH(ScreenshotPermission, answer);
+    QFETCH(int, boxesAfterNextFight);
+    PrivateFight f;
+    f.desktop.screen = QImage();
+    f.desktop.refusal = {CaptureProblem::NotAllowed, {}};
+    f.desktop.desktopFamily = DesktopFamily::Gnome;
+    f.desktop.permission = ScreenshotPermission::Denied;
+    f.desktop.answer = answer;
+    f.dialogs.answersYes = again;
+    f.fightNowAt(10, 10);
+    f.fight.leave();
+    QCOMPARE(f.dialogs.boxes.size(), 2);
+    QVERIFY2(f.dialogs.boxes[1].text.contains(QStringLiteral("GNOME keeps this answer")),
              qPrintable(f.dialogs.boxes[1].text));
-    QVERIFY(f.dialogs.boxes[1].text.contains(QStringLiteral("privacy settings")));
+    QVERIFY(f.dialogs.boxes[1].text.endsWith(QStringLiteral("\n\nAsk your desktop again now?")));
+    QCOMPARE(f.desktop.forgottenRefusals, again ? 1 : 0);
+    QCOMPARE(f.desktop.permissionQuestions, again ? 1 : 0);
+
+    f.fightNowAt(10, 10);
+    f.fight.leave();
+    QCOMPARE(f.dialogs.boxes.size(), boxesAfterNextFight);
+}
+
+void TestPrivatePointer::permissionAskedBeforeTheFirstFight_data()
+{
+    QTest::addColumn<ScreenshotPermission>("stored");
+    QTest::addColumn<bool>("clearScreen");
+    QTest::addColumn<bool>("asked");
+    QTest::newRow("nothing stored") << ScreenshotPermission::Unasked << false << true;
+    QTest::newRow("nothing stored, no picture wanted") << ScreenshotPermission::Unasked << true << false;
+    QTest::newRow("allowed") << ScreenshotPermission::Granted << false << false;
+    QTest::newRow("refused") << ScreenshotPermission::Denied << false << false;
+    QTest::newRow("no permission kept") << ScreenshotPermission::NotNeeded << false << false;
+}
+
+void TestPrivatePointer::permissionAskedBeforeTheFirstFight()
+{
+    QFETCH(ScreenshotPermission, stored);
+    QFETCH(bool, clearScreen);
+    QFETCH(bool, asked);
+    PrivateFight f;
+    f.desktop.permission = stored;
+    f.options.clearScreen = clearScreen;
+    f.fight.askForScreenshots(); // at start-up
+    QCOMPARE(f.desktop.permissionQuestions, asked ? 1 : 0);
+    QCOMPARE(f.dialogs.boxes.size(), asked ? 1 : 0);
+    if (asked)
+        QVERIFY(f.dialogs.boxes[0].text.startsWith(QStringLiteral("At the start of every fight Trigoza freezes "
+                                                                  "your desktop")));
+    // Once a run: neither Fight Now nor Timed Fight asks again.
+    f.desktop.permission = ScreenshotPermission::Unasked;
+    f.fightNowAt(10, 10);
+    f.fight.leave();
+    f.fight.toggleTimedFight();
+    QCOMPARE(f.desktop.permissionQuestions, asked ? 1 : 0);
+}
+
+void TestPrivatePointer::permissionAskedWhenTimedFightIsFirstUsed()
+{
+    PrivateFight f;
+    f.desktop.permission = ScreenshotPermission::Unasked;
+    f.fight.toggleTimedFight();
+    QCOMPARE(f.desktop.permissionQuestions, 1);
+    QVERIFY(f.fight.timedFightTimer().isEnabled());
+    QCOMPARE(f.dialogs.boxes.size(), 1);
 }
 
 QTEST_MAIN(TestPrivatePointer)

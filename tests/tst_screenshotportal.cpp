@@ -14,20 +14,23 @@ class FakeRequester : public ScreenshotRequester
 public:
     PortalAnswer answer;
     int requests = 0;
-    PortalAnswer requestScreenshot() override
+    int lastTimeoutMs = 0;
+    PortalAnswer requestScreenshot(int timeoutMs) override
     {
         ++requests;
+        lastTimeoutMs = timeoutMs;
         return answer;
     }
 };
 
 PortalAnswer done(const QString &uri)
 {
-    return {0, {{QStringLiteral("uri"), uri}}, QString()};
+    return {0, {{QStringLiteral("uri"), uri}}, PortalAnswer::Answered, QString()};
 }
 } // namespace
 
 Q_DECLARE_METATYPE(PortalAnswer)
+Q_DECLARE_METATYPE(CaptureProblem::Kind)
 
 class TestScreenshotPortal : public QObject
 {
@@ -37,6 +40,7 @@ private slots:
     void pictureFittedToTheScreen();
     void failuresSayWhy_data();
     void failuresSayWhy();
+    void askingKeepsNoPicture();
 };
 
 void TestScreenshotPortal::pictureFittedToTheScreen_data()
@@ -77,33 +81,39 @@ void TestScreenshotPortal::pictureFittedToTheScreen()
     QCOMPARE(image.pixel(screen.width() - 1, screen.height() - 1),
              written.pixel(cornerFrom + QPoint(screen.width() - 1, screen.height() - 1)));
     QVERIFY(!QFile::exists(path));
-    QVERIFY(portal.takeProblem().isEmpty());
+    QVERIFY(portal.takeProblem().isNone());
 }
 
 void TestScreenshotPortal::failuresSayWhy_data()
 {
     QTest::addColumn<PortalAnswer>("answer");
-    QTest::addColumn<QString>("problem");
+    QTest::addColumn<CaptureProblem::Kind>("kind");
+    QTest::addColumn<QString>("detail");
     QTest::addColumn<bool>("fileRemoved");
     const QString file = QStringLiteral("FILE");
-    QTest::newRow("no portal") << PortalAnswer{2, {}, QStringLiteral("the desktop portal is not there (no service)")}
-                               << QStringLiteral("the desktop portal is not there (no service)") << false;
-    QTest::newRow("the player said no") << PortalAnswer{1, {}, {}}
-                                        << QStringLiteral("the screenshot was cancelled or not allowed") << false;
-    QTest::newRow("refused") << PortalAnswer{2, {}, {}} << QStringLiteral("the desktop refused the screenshot")
-                             << false;
-    QTest::newRow("no uri") << PortalAnswer{0, {}, {}} << QStringLiteral("the desktop gave no picture file") << false;
-    QTest::newRow("not a local file") << done(QStringLiteral("https://example.org/shot.png"))
+    QTest::newRow("no portal") << PortalAnswer{2, {}, PortalAnswer::NoService, QStringLiteral("no service")}
+                               << CaptureProblem::NoService << QStringLiteral("no service") << false;
+    QTest::newRow("no answer") << PortalAnswer{2, {}, PortalAnswer::NoAnswer, QStringLiteral("no answer")}
+                               << CaptureProblem::NoAnswer << QStringLiteral("no answer") << false;
+    QTest::newRow("the player cancelled") << PortalAnswer{1, {}, PortalAnswer::Answered, {}}
+                                          << CaptureProblem::Cancelled << QString() << false;
+    QTest::newRow("refused") << PortalAnswer{2, {}, PortalAnswer::Answered, {}} << CaptureProblem::NotAllowed
+                             << QString() << false;
+    QTest::newRow("no uri") << PortalAnswer{0, {}, PortalAnswer::Answered, {}} << CaptureProblem::Failed
+                            << QStringLiteral("the desktop gave no picture file") << false;
+    QTest::newRow("not a local file") << done(QStringLiteral("https://example.org/shot.png")) << CaptureProblem::Failed
                                       << QStringLiteral("the desktop gave no picture file") << false;
-    QTest::newRow("missing file") << done(QStringLiteral("file:///nowhere/Screenshot.png"))
+    QTest::newRow("missing file") << done(QStringLiteral("file:///nowhere/Screenshot.png")) << CaptureProblem::Failed
                                   << QStringLiteral("the picture /nowhere/Screenshot.png could not be read") << false;
-    QTest::newRow("not a picture") << done(file) << QStringLiteral("the picture FILE could not be read") << true;
+    QTest::newRow("not a picture") << done(file) << CaptureProblem::Failed
+                                   << QStringLiteral("the picture FILE could not be read") << true;
 }
 
 void TestScreenshotPortal::failuresSayWhy()
 {
     QFETCH(PortalAnswer, answer);
-    QFETCH(QString, problem);
+    QFETCH(CaptureProblem::Kind, kind);
+    QFETCH(QString, detail);
     QFETCH(bool, fileRemoved);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Screenshot.png"));
@@ -114,7 +124,7 @@ void TestScreenshotPortal::failuresSayWhy()
     const QString uri = answer.results.value(QStringLiteral("uri")).toString();
     if (uri == QStringLiteral("FILE"))
         answer.results[QStringLiteral("uri")] = QUrl::fromLocalFile(path).toString();
-    problem.replace(QStringLiteral("FILE"), path);
+    detail.replace(QStringLiteral("FILE"), path);
 
     FakeRequester requester;
     requester.answer = answer;
@@ -124,8 +134,29 @@ void TestScreenshotPortal::failuresSayWhy()
     QVERIFY(!portal.grab(image, QRect(0, 0, 64, 48), QSize(64, 48), 1.0));
     QCOMPARE(image, before);
     QCOMPARE(QFile::exists(path), !fileRemoved);
-    QCOMPARE(portal.takeProblem(), problem);
-    QVERIFY(portal.takeProblem().isEmpty());
+    QCOMPARE(requester.lastTimeoutMs, ScreenshotPortal::CaptureTimeoutMs);
+    const CaptureProblem problem = portal.takeProblem();
+    QCOMPARE(problem.kind, kind);
+    QCOMPARE(problem.detail, detail);
+    QVERIFY(portal.takeProblem().isNone());
+}
+
+// The question before the first fight: the player has time to answer, and
+// the picture that comes is not kept.
+void TestScreenshotPortal::askingKeepsNoPicture()
+{
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("Screenshot.png"));
+    QVERIFY(patternImage(QSize(8, 8)).save(path));
+    FakeRequester requester;
+    requester.answer = done(QUrl::fromLocalFile(path).toString());
+    ScreenshotPortal portal(requester);
+    QVERIFY(portal.ask().isNone());
+    QCOMPARE(requester.lastTimeoutMs, ScreenshotPortal::QuestionTimeoutMs);
+    QVERIFY(!QFile::exists(path));
+
+    requester.answer = PortalAnswer{2, {}, PortalAnswer::Answered, {}};
+    QCOMPARE(portal.ask().kind, CaptureProblem::NotAllowed);
 }
 
 QTEST_GUILESS_MAIN(TestScreenshotPortal)

@@ -1,5 +1,7 @@
 #include "fight/fight.h"
 
+#include "fight/captureadvice.h"
+
 #include "fight/fighttrace.h"
 #include "fight/services.h"
 #include "platform/clock.h"
@@ -12,6 +14,7 @@
 #include <cmath>
 
 namespace {
+const QString AppTitle = QStringLiteral("Trigoza");
 constexpr int FirstRunHelpTopic = 14;
 // The shortest period of the attack and death animations: the classic message
 // timer's tick (18.2 a second). The duel was made for this pace; a faster one
@@ -39,7 +42,27 @@ void Fight::fightNow()
 {
     if (!m_fightNowEnabled || m_battlefield)
         return;
+    askForScreenshots();
     startFight();
+}
+
+void Fight::askForScreenshots()
+{
+    if (m_screenshotsAsked || m_liveOptions.clearScreen || m_battlefield)
+        return;
+    Desktop &desktop = m_services.desktop;
+    if (desktop.screenshotPermission() != ScreenshotPermission::Unasked) {
+        m_screenshotsAsked = true;
+        return;
+    }
+    m_screenshotsAsked = true;
+    // No timed fight may start while the boxes wait on the player.
+    const bool timed = m_timedFightTimer.isEnabled();
+    pauseTimedFight();
+    m_services.dialogs.information(AppTitle, screenshotPermissionExplanation());
+    desktop.askScreenshotPermission();
+    if (timed)
+        resumeTimedFight();
 }
 
 // The one place where a fight's state starts afresh.
@@ -124,6 +147,7 @@ void Fight::toggleTimedFight()
     m_timedFightOn = !m_timedFightOn;
     m_fightNowEnabled = !m_timedFightOn;
     if (m_timedFightOn) {
+        askForScreenshots();
         m_timedFightTimer.setEnabled(true);
         armTimedFight();
     } else {

@@ -50,6 +50,11 @@ public:
     void enableFightNow() { m_fightNowEnabled = true; }
     void setFirstRun(bool firstRun) { m_firstRunPending = firstRun; }
 
+    // Where the desktop asks the player before its first screenshot: explains
+    // why the game needs one and has the desktop ask now, once a run, so that
+    // its question never comes in the middle of a fight.
+    void askForScreenshots();
+
     // Menu commands.
     void fightNow();
     void toggleTimedFight();
@@ -126,6 +131,7 @@ private:
     bool m_noMoveTriggerYet = true; // no draw trigger yet in this run of the game
     bool m_firstRunPending = false;
     bool m_captureProblemTold = false; // once a run
+    bool m_screenshotsAsked = false; // once a run
     GameTimer m_timedFightTimer{true, 0};
     GameTimer m_attackTimer{false, 60, &m_services.clock};
     GameTimer m_deathTimer{false, 100, &m_services.clock};

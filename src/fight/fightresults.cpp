@@ -1,5 +1,7 @@
 // The end of a fight: the outcome, its message, and the way back.
 #include "fight/fight.h"
+
+#include "fight/captureadvice.h"
 #include "fight/services.h"
 #include "platform/desktop.h"
 #include "platform/random.h"
@@ -107,13 +109,22 @@ void Fight::wrapUp()
 
 void Fight::tellCaptureProblem()
 {
-    const QString problem = m_services.desktop.takeCaptureProblem();
-    if (problem.isEmpty() || m_captureProblemTold)
+    Desktop &desktop = m_services.desktop;
+    const CaptureProblem problem = desktop.takeCaptureProblem();
+    if (problem.isNone() || m_captureProblemTold)
         return;
     m_captureProblemTold = true;
-    m_services.dialogs.information(
-        AppTitle, QStringLiteral("Trigoza could not take a picture of your desktop: %1. The fight was shown on a "
-                                 "plain background. Your desktop may ask you to allow screenshots for Trigoza in "
-                                 "its privacy settings.")
-                      .arg(problem));
+    const QString text = captureProblemText(problem, desktop.family());
+    // A refusal that the desktop keeps would hold for every later fight:
+    // the player may have the desktop ask again.
+    if (problem.kind != CaptureProblem::NotAllowed
+        || desktop.screenshotPermission() != ScreenshotPermission::Denied) {
+        m_services.dialogs.information(AppTitle, text);
+        return;
+    }
+    if (!m_services.dialogs.question(AppTitle, text + QStringLiteral("\n\n") + askAgainQuestion()))
+        return;
+    if (desktop.forgetScreenshotRefusal()
+        && desktop.askScreenshotPermission() == ScreenshotPermission::Granted)
+        m_captureProblemTold = false;
 }

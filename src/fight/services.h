@@ -23,6 +23,8 @@ public:
     virtual ~FightDialogs() = default;
     // An information box with one OK button.
     virtual void information(const QString &title, const QString &text) = 0;
+    // A question box with Yes and No; true for Yes.
+    virtual bool question(const QString &title, const QString &text) = 0;
     // Offers a won fight's time to the best-times table; true when it entered.
     virtual bool recordBestTime(float timeMs) = 0;
     // One help topic as a popup beside the cursor.

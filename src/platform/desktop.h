@@ -14,6 +14,35 @@ struct WindowRef
     bool isEmpty() const { return windowClass.isEmpty() && title.isEmpty(); }
 };
 
+// Why a capture failed, in the player's terms.
+struct CaptureProblem
+{
+    enum Kind {
+        None,
+        NotAllowed, // the desktop, or the player in its dialog, said no
+        Cancelled, // the player cancelled the picture
+        NoAnswer, // the desktop did not answer in time
+        NoService, // nothing on the desktop takes pictures for programs
+        NoPicturesFolder, // the desktop saves the picture there, and it is missing
+        Failed, // anything else
+    };
+    Kind kind = None;
+    QString detail; // Failed: what went wrong; NoPicturesFolder: the folder
+    bool isNone() const { return kind == None; }
+};
+
+// The desktops whose ways the game knows and names to the player.
+enum class DesktopFamily { Other, Gnome, Kde };
+
+// Whether the desktop lets the game take its pictures, where it keeps a
+// permission for that.
+enum class ScreenshotPermission {
+    NotNeeded, // no permission is kept: every capture is simply made
+    Granted,
+    Denied,
+    Unasked, // the desktop will ask the player at the next capture
+};
+
 // The desktop the game plays on: screen capture, the system cursor and the
 // foreground window. One implementation per window system; tests use a fake.
 class Desktop
@@ -41,9 +70,17 @@ public:
     virtual bool knowsPointer() const { return true; }
     virtual bool canMovePointer() const { return true; }
     virtual bool canPlaceWindows() const { return true; }
-    // Why the last capture failed, in a few words; empty when it did not.
-    // Reading it clears it.
-    virtual QString takeCaptureProblem() { return {}; }
+    // Why the last capture failed; none when it did not. Reading it clears it.
+    virtual CaptureProblem takeCaptureProblem() { return {}; }
+    virtual DesktopFamily family() const { return DesktopFamily::Other; }
+    // The stored permission for screenshots, where the desktop keeps one.
+    virtual ScreenshotPermission screenshotPermission() { return ScreenshotPermission::NotNeeded; }
+    // Asks for a picture now, so that the desktop asks the player in its own
+    // dialog while nothing else waits; the picture is thrown away. Returns
+    // the permission as it stands afterwards.
+    virtual ScreenshotPermission askScreenshotPermission() { return screenshotPermission(); }
+    // Forgets a stored refusal, so that the desktop asks the player again.
+    virtual bool forgetScreenshotRefusal() { return false; }
     // The window that has the input focus now; empty when there is none.
     virtual WindowRef foregroundWindow() const = 0;
     // Brings the top-level window with this class and title to the front;

@@ -1,5 +1,7 @@
 #include "platform/qtdesktop.h"
 
+#include "platform/desktopfamily.h"
+
 #include <QCursor>
 #include <QGuiApplication>
 #include <QPixmap>
@@ -38,4 +40,9 @@ QRect QtDesktop::toDevice(const QRect &logical, qreal ratio)
 {
     return {QPoint(qRound(logical.x() * ratio), qRound(logical.y() * ratio)),
             QSize(qRound(logical.width() * ratio), qRound(logical.height() * ratio))};
+}
+
+DesktopFamily QtDesktop::family() const
+{
+    return currentDesktopFamily();
 }

@@ -11,6 +11,7 @@ public:
     bool grabScreen(QImage &image) override;
     QPoint cursorPos() const override;
     void setCursorPos(QPoint pos) override;
+    DesktopFamily family() const override;
 
 protected:
     // A rectangle in logical pixels, in device pixels at ratio.

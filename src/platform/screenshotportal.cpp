@@ -5,21 +5,52 @@
 
 bool ScreenshotPortal::grab(QImage &image, const QRect &screen, QSize desktop, qreal ratio)
 {
-    const PortalAnswer answer = m_requester.requestScreenshot();
-    if (!answer.error.isEmpty())
-        return fail(answer.error);
-    if (answer.response == 1)
-        return fail(QStringLiteral("the screenshot was cancelled or not allowed"));
-    if (answer.response != 0)
-        return fail(QStringLiteral("the desktop refused the screenshot"));
-    const QUrl uri(answer.results.value(QStringLiteral("uri")).toString());
-    if (!uri.isLocalFile())
-        return fail(QStringLiteral("the desktop gave no picture file"));
-    if (!readPicture(uri.toLocalFile(), image, screen, desktop))
+    const QString path = pictureFile(m_requester.requestScreenshot(CaptureTimeoutMs));
+    if (path.isEmpty() || !readPicture(path, image, screen, desktop))
         return false;
     image.setDevicePixelRatio(ratio);
-    m_problem.clear();
+    m_problem = {};
     return true;
+}
+
+CaptureProblem ScreenshotPortal::ask()
+{
+    m_problem = {};
+    const QString path = pictureFile(m_requester.requestScreenshot(QuestionTimeoutMs));
+    if (!path.isEmpty())
+        QFile::remove(path);
+    return takeProblem();
+}
+
+QString ScreenshotPortal::pictureFile(const PortalAnswer &answer)
+{
+    switch (answer.failure) {
+    case PortalAnswer::Answered:
+        break;
+    case PortalAnswer::NoService:
+        fail(CaptureProblem::NoService, answer.error);
+        return {};
+    case PortalAnswer::NoAnswer:
+        fail(CaptureProblem::NoAnswer, answer.error);
+        return {};
+    case PortalAnswer::Error:
+        fail(CaptureProblem::Failed, answer.error);
+        return {};
+    }
+    if (answer.response == 1) {
+        fail(CaptureProblem::Cancelled);
+        return {};
+    }
+    if (answer.response != 0) {
+        fail(CaptureProblem::NotAllowed);
+        return {};
+    }
+    const QUrl uri(answer.results.value(QStringLiteral("uri")).toString());
+    if (!uri.isLocalFile()) {
+        fail(CaptureProblem::Failed, QStringLiteral("the desktop gave no picture file"));
+        return {};
+    }
+    return uri.toLocalFile();
 }
 
 bool ScreenshotPortal::readPicture(const QString &path, QImage &image, const QRect &screen, QSize desktop)
@@ -28,7 +59,7 @@ bool ScreenshotPortal::readPicture(const QString &path, QImage &image, const QRe
     // The file is the game's alone: it goes whether it could be read or not.
     QFile::remove(path);
     if (picture.isNull())
-        return fail(QStringLiteral("the picture %1 could not be read").arg(path));
+        return fail(CaptureProblem::Failed, QStringLiteral("the picture %1 could not be read").arg(path));
     if (picture.size() != screen.size() && picture.size() == desktop && picture.rect().contains(screen))
         picture = picture.copy(screen);
     else if (!screen.isEmpty() && picture.size() != screen.size())
@@ -37,8 +68,8 @@ bool ScreenshotPortal::readPicture(const QString &path, QImage &image, const QRe
     return true;
 }
 
-bool ScreenshotPortal::fail(const QString &problem)
+bool ScreenshotPortal::fail(CaptureProblem::Kind kind, const QString &detail)
 {
-    m_problem = problem;
+    m_problem = {kind, detail};
     return false;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "platform/desktop.h"
+
 #include <QImage>
 #include <QString>
 #include <QVariantMap>
@@ -10,9 +12,16 @@
 // answer came at all.
 struct PortalAnswer
 {
+    enum Failure {
+        Answered,
+        NoService, // no session bus, or no portal on it
+        NoAnswer, // no answer within the time allowed; the request was closed
+        Error, // the request could not be made
+    };
     uint response = 2;
     QVariantMap results;
-    QString error; // set when the request failed before any response
+    Failure failure = Answered;
+    QString error; // what went wrong, when it failed
 };
 
 // The request itself, over the session bus in the game; a fake in tests.
@@ -21,8 +30,8 @@ class ScreenshotRequester
 public:
     virtual ~ScreenshotRequester() = default;
     // Asks for a picture of the whole screen, without questions where the
-    // desktop allows it, and waits for the answer.
-    virtual PortalAnswer requestScreenshot() = 0;
+    // desktop allows it, and waits for the answer at most timeoutMs.
+    virtual PortalAnswer requestScreenshot(int timeoutMs) = 0;
 };
 
 // A capture through the desktop portal's screenshot: the picture comes as a
@@ -30,6 +39,11 @@ public:
 class ScreenshotPortal
 {
 public:
+    // How long a fight waits for its picture, in milliseconds.
+    static constexpr int CaptureTimeoutMs = 5000;
+    // How long the player has to answer the desktop's question, in milliseconds.
+    static constexpr int QuestionTimeoutMs = 120000;
+
     explicit ScreenshotPortal(ScreenshotRequester &requester) : m_requester(requester) {}
 
     // The screen into image as RGB32, its devicePixelRatio set to ratio;
@@ -38,12 +52,17 @@ public:
     // device pixels from the desktop's top-left corner). A picture of any
     // other size is taken for the screen and scaled to it.
     bool grab(QImage &image, const QRect &screen, QSize desktop, qreal ratio);
-    QString takeProblem() { return std::exchange(m_problem, QString()); }
+    // A request whose picture is thrown away, made so that the desktop asks
+    // the player now; the player has QuestionTimeoutMs to answer.
+    CaptureProblem ask();
+    CaptureProblem takeProblem() { return std::exchange(m_problem, CaptureProblem()); }
 
 private:
-    bool fail(const QString &problem);
+    // The picture file of a done request, or the problem.
+    QString pictureFile(const PortalAnswer &answer);
+    bool fail(CaptureProblem::Kind kind, const QString &detail = {});
     bool readPicture(const QString &path, QImage &image, const QRect &screen, QSize desktop);
 
     ScreenshotRequester &m_requester;
-    QString m_problem;
+    CaptureProblem m_problem;
 };

@@ -40,6 +40,14 @@ void AppDialogs::information(const QString &title, const QString &text)
     box.exec();
 }
 
+bool AppDialogs::question(const QString &title, const QString &text)
+{
+    QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, boxParent());
+    box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    box.setDefaultButton(QMessageBox::Yes);
+    return box.exec() == QMessageBox::Yes;
+}
+
 bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();

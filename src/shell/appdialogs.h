@@ -27,6 +27,7 @@ public:
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
 
     void information(const QString &title, const QString &text) override;
+    bool question(const QString &title, const QString &text) override;
     bool recordBestTime(float timeMs) override;
     void showHelpPopup(int topic) override;
 

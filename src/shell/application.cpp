@@ -88,6 +88,7 @@ int runTrigoza(QApplication &app)
     QTimer::singleShot(0, &window, [&] {
         battlefields.prepare(desktop->screenGeometry(), *desktop);
         history.database();
+        fight.askForScreenshots();
     });
     reportThemeWarnings(&window, shell.warnings());
     return app.exec();

@@ -63,8 +63,14 @@ public:
     // A desktop that keeps the pointer to itself, as Wayland does.
     bool pointerPrivate = false;
     // Why a capture fails while screen is null; what takeCaptureProblem() says.
-    QString refusal;
-    QString captureProblem;
+    CaptureProblem refusal{CaptureProblem::Failed, QStringLiteral("no screen")};
+    CaptureProblem captureProblem;
+    DesktopFamily desktopFamily = DesktopFamily::Other;
+    // The stored permission; what the desktop's question makes of it.
+    ScreenshotPermission permission = ScreenshotPermission::NotNeeded;
+    ScreenshotPermission answer = ScreenshotPermission::Granted;
+    int permissionQuestions = 0;
+    int forgottenRefusals = 0;
     QRect screenGeometry() const override { return {origin, size}; }
     bool grabScreen(QImage &image) override
     {
@@ -77,7 +83,20 @@ public:
     }
     bool knowsPointer() const override { return !pointerPrivate; }
     bool canMovePointer() const override { return !pointerPrivate; }
-    QString takeCaptureProblem() override { return std::exchange(captureProblem, QString()); }
+    CaptureProblem takeCaptureProblem() override { return std::exchange(captureProblem, CaptureProblem()); }
+    DesktopFamily family() const override { return desktopFamily; }
+    ScreenshotPermission screenshotPermission() override { return permission; }
+    ScreenshotPermission askScreenshotPermission() override
+    {
+        ++permissionQuestions;
+        return permission = answer;
+    }
+    bool forgetScreenshotRefusal() override
+    {
+        ++forgottenRefusals;
+        permission = ScreenshotPermission::Unasked;
+        return true;
+    }
     QPoint cursorPos() const override { return cursor; }
     void setCursorPos(QPoint pos) override
     {
@@ -120,11 +139,17 @@ public:
         QString title;
         QString text;
     };
-    QList<Box> boxes;
+    QList<Box> boxes; // information and questions, in order
     QList<float> offeredTimes;
+    bool answersYes = false;
     QList<int> helpPopups; // topics
     bool entersTable = false;
     void information(const QString &title, const QString &text) override { boxes.append({title, text}); }
+    bool question(const QString &title, const QString &text) override
+    {
+        boxes.append({title, text});
+        return answersYes;
+    }
     void showHelpPopup(int topic) override { helpPopups.append(topic); }
     bool recordBestTime(float timeMs) override
     {

@@ -6,18 +6,22 @@
 #include <QDBusPendingReply>
 #include <QDBusObjectPath>
 #include <QEventLoop>
+#include <QFile>
 #include <QTimer>
+#include <QUrl>
 
 namespace {
 const QString PortalService = QStringLiteral("org.freedesktop.portal.Desktop");
 const QString PortalPath = QStringLiteral("/org/freedesktop/portal/desktop");
 const QString RequestInterface = QStringLiteral("org.freedesktop.portal.Request");
+const QString ImplRequestInterface = QStringLiteral("org.freedesktop.impl.portal.Request");
+// The desktops' own portal services. While the portal waits on a dialog of
+// one of them (a question about the permission), it has no request of its
+// own to close: the dialog is closed where it lives, under the same path.
+const char *const BackEnds[] = {"gnome", "kde", "gtk", "wlr", "lxqt"};
 } // namespace
 
-DBusScreenshotRequester::DBusScreenshotRequester(const QDBusConnection &bus, int timeoutMs)
-    : m_bus(bus), m_timeoutMs(timeoutMs)
-{
-}
+DBusScreenshotRequester::DBusScreenshotRequester(const QDBusConnection &bus) : m_bus(bus) {}
 
 QString DBusScreenshotRequester::requestPath(const QString &token) const
 {
@@ -26,17 +30,17 @@ QString DBusScreenshotRequester::requestPath(const QString &token) const
     return PortalPath + QStringLiteral("/request/") + sender + u'/' + token;
 }
 
-PortalAnswer DBusScreenshotRequester::requestScreenshot()
+PortalAnswer DBusScreenshotRequester::requestScreenshot(int timeoutMs)
 {
     if (m_loop)
-        return {2, {}, QStringLiteral("another screenshot was still under way")};
+        return {2, {}, PortalAnswer::Error, QStringLiteral("another screenshot was still under way")};
     if (!m_bus.isConnected())
-        return {2, {}, QStringLiteral("there is no session bus")};
+        return {2, {}, PortalAnswer::NoService, QStringLiteral("there is no session bus")};
 
     const QString token = QStringLiteral("trigoza%1_%2").arg(QCoreApplication::applicationPid()).arg(++m_requests);
-    const QString expected = requestPath(token);
-    if (!subscribe(expected))
-        return {2, {}, QStringLiteral("the answer of the desktop portal cannot be received")};
+    m_waitingFor = requestPath(token);
+    if (!subscribe(m_waitingFor))
+        return {2, {}, PortalAnswer::Error, QStringLiteral("the answer of the desktop portal cannot be received")};
 
     QDBusMessage call = QDBusMessage::createMethodCall(PortalService, PortalPath,
                                                        QStringLiteral("org.freedesktop.portal.Screenshot"),
@@ -45,26 +49,43 @@ PortalAnswer DBusScreenshotRequester::requestScreenshot()
 
     QEventLoop loop;
     m_loop = &loop;
-    m_answer = {2, {}, QStringLiteral("the desktop portal did not answer in time")};
-    QString actual = expected;
-    QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, m_timeoutMs));
+    m_answer = {2, {}, PortalAnswer::NoAnswer, QStringLiteral("no answer within %1 ms").arg(timeoutMs)};
+    QDBusPendingCallWatcher watcher(m_bus.asyncCall(call, timeoutMs));
     connect(&watcher, &QDBusPendingCallWatcher::finished, this, [&](QDBusPendingCallWatcher *reply) {
         const QDBusPendingReply<QDBusObjectPath> handle = *reply;
         if (handle.isError()) {
-            finish({2, {}, QStringLiteral("the desktop portal is not there (%1)").arg(handle.error().message())});
-        } else if (handle.value().path() != expected) {
+            finish({2, {}, PortalAnswer::NoService, handle.error().message()});
+        } else if (handle.value().path() != m_waitingFor) {
             // An older portal makes its own path up.
-            actual = handle.value().path();
-            subscribe(actual);
+            unsubscribe(m_waitingFor);
+            m_waitingFor = handle.value().path();
+            subscribe(m_waitingFor);
         }
     });
-    QTimer::singleShot(m_timeoutMs, &loop, &QEventLoop::quit);
+    QTimer::singleShot(timeoutMs, &loop, &QEventLoop::quit);
     loop.exec(QEventLoop::ExcludeUserInputEvents);
     m_loop = nullptr;
-    unsubscribe(expected);
-    if (actual != expected)
-        unsubscribe(actual);
+    if (m_answer.failure == PortalAnswer::NoAnswer)
+        abandon(m_waitingFor);
+    else
+        unsubscribe(m_waitingFor);
+    m_waitingFor.clear();
     return m_answer;
+}
+
+void DBusScreenshotRequester::abandon(const QString &path)
+{
+    QDBusMessage close = QDBusMessage::createMethodCall(PortalService, path, RequestInterface, QStringLiteral("Close"));
+    m_bus.send(close);
+    for (const char *backEnd : BackEnds) {
+        QDBusMessage closeDialog = QDBusMessage::createMethodCall(
+            QStringLiteral("org.freedesktop.impl.portal.desktop.") + QLatin1String(backEnd), path,
+            ImplRequestInterface, QStringLiteral("Close"));
+        closeDialog.setAutoStartService(false);
+        m_bus.send(closeDialog);
+    }
+    // Still listening: a portal that answers anyway has its picture removed.
+    m_abandoned.insert(path);
 }
 
 void DBusScreenshotRequester::wakeUp()
@@ -92,7 +113,16 @@ void DBusScreenshotRequester::unsubscribe(const QString &path)
 
 void DBusScreenshotRequester::onResponse(uint response, const QVariantMap &results)
 {
-    finish({response, results, QString()});
+    const QString path = calledFromDBus() ? message().path() : m_waitingFor;
+    if (m_abandoned.remove(path)) {
+        unsubscribe(path);
+        const QUrl uri(results.value(QStringLiteral("uri")).toString());
+        if (response == 0 && uri.isLocalFile())
+            QFile::remove(uri.toLocalFile());
+        return;
+    }
+    if (path == m_waitingFor)
+        finish({response, results, PortalAnswer::Answered, QString()});
 }
 
 void DBusScreenshotRequester::finish(const PortalAnswer &answer)
