@@ -28,6 +28,12 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The game on a headless GNOME desktop: gnome-shell (mutter's remote desktop
+  # gives the input), the portal's GNOME back end, gsettings with its store,
+  # Mesa's software renderer, the accessibility bus and the Python bindings
+  # that the cases read it and D-Bus with.
+  gnome-shell xdg-desktop-portal-gnome dconf-gsettings-backend libglib2.0-bin libgl1-mesa-dri
+  at-spi2-core gir1.2-atspi-2.0 python3-gi python3-dbus
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.
