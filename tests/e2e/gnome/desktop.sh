@@ -6,16 +6,13 @@ trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait' EXIT
 
 # Waits up to 30 s for "$@" to succeed.
 wait_for() {
-  for _ in $(seq 300); do
-    "$@" >/dev/null 2>&1 && return 0
+  local deadline=$((SECONDS + 30))
+  while [ $SECONDS -lt $deadline ]; do
+    timeout 5 "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "desktop: gave up waiting for $*" >&2
   return 1
-}
-
-on_session_bus() {
-  dbus-send --session --print-reply --dest=org.freedesktop.DBus / org.freedesktop.DBus.GetNameOwner string:"$1"
 }
 
 # gnome-shell asks the system bus for its login manager and more; a bus of its
@@ -50,8 +47,9 @@ pipewire >"$WORK/pipewire.log" 2>&1 &
 pids+=($!)
 gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" --virtual-monitor "${GNOME_MONITOR:-1280x800}" >"$WORK/gnome-shell.log" 2>&1 &
 pids+=($!)
-wait_for test -S "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" || exit 1
-wait_for on_session_bus org.gnome.Shell.Screenshot || exit 1
+# The portal's GNOME back end is a client of the shell: it starts once the
+# shell has, or it can wait on a shell that is busy starting up.
+wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log" || exit 1
 wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
   org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.Screenshot string:version || exit 1
 echo "desktop: ready after $SECONDS s"
