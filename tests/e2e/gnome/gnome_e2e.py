@@ -78,9 +78,14 @@ class Desktop:
 
     # --- the screen ---
 
-    def screenshot(self):
-        """The whole screen as the shell shows it, without the pointer."""
-        done, _ = self._shooter.Screenshot(False, False, self._picture)
+    def screenshot(self, box=None):
+        """The whole screen as the shell shows it, without the pointer; or only
+        the inclusive box (x0, y0, x1, y1)."""
+        if box:
+            done, _ = self._shooter.ScreenshotArea(box[0], box[1], box[2] - box[0] + 1, box[3] - box[1] + 1,
+                                                   False, self._picture)
+        else:
+            done, _ = self._shooter.Screenshot(False, False, self._picture)
         check(done, "gnome-shell took no picture of the screen")
         return read_png(self._picture)
 
@@ -117,13 +122,15 @@ class Desktop:
 
     def key_combo(self, *names):
         """Presses the keys in order and lets them go in reverse: ("Control_L", "a")."""
-        keysyms = [KEYSYMS.get(n) or ord(n) for n in names]
-        for keysym in keysyms:
-            self._input.NotifyKeyboardKeysym(dbus.UInt32(keysym), True)
+        for name in names:
+            self.press(name, True)
             time.sleep(0.05)
-        for keysym in reversed(keysyms):
-            self._input.NotifyKeyboardKeysym(dbus.UInt32(keysym), False)
+        for name in reversed(names):
+            self.press(name, False)
             time.sleep(0.05)
+
+    def press(self, name, down):
+        self._input.NotifyKeyboardKeysym(dbus.UInt32(KEYSYMS.get(name) or ord(name)), down)
 
     def type_text(self, text):
         for char in text:
