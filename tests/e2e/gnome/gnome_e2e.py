@@ -26,7 +26,7 @@ import dbus
 import gi
 
 gi.require_version("Atspi", "2.0")
-from gi.repository import Atspi  # noqa: E402
+from gi.repository import Atspi, GLib  # noqa: E402
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from trigoza_e2e import (E2EFailure, Shot, box_size, check, check_running, enemy_box,  # noqa: E402
@@ -211,7 +211,7 @@ def program_windows(pid):
         try:
             if app is None or app.get_process_id() != pid:
                 continue
-        except gi.repository.GLib.Error:
+        except GLib.Error:
             continue
         children = (app.get_child_at_index(j) for j in range(app.get_child_count()))
         return [Window(c) for c in children if c is not None and c.get_role_name() in ("frame", "dialog", "alert")]
