@@ -58,13 +58,15 @@ def plain(shot):
 def game_box(game, text):
     """Waits for the program's box whose text begins with text."""
     return wait_until(lambda: next((b for b in game.boxes() if b.text().startswith(text)), None), 10,
-                      "the box \"%s...\" (the program shows %s)" % (text, game.windows()))
+                      "the box \"%s...\"" % text)
 
 
 def shell_question(desktop, reference):
     """Waits for GNOME's question whether to allow screenshots."""
-    return wait_until(lambda: (lambda shot: shot if desktop.shell_dialog(shot, reference) else None)(
-        desktop.screenshot()), 15, "GNOME's question whether to allow screenshots")
+    def judge():
+        shot = desktop.screenshot()
+        return shot if desktop.shell_dialog(shot, reference) else None
+    return wait_until(judge, 15, "GNOME's question whether to allow screenshots")
 
 
 def asked_at_start(game, desktop, answer):
@@ -134,10 +136,10 @@ def denied():
         check(field.pixel(0, 0) != before.pixel(0, 0), "the plain battlefield has the desktop's colour")
         # Escape runs away; then No, not to be asked again.
         desktop.key("Escape")
-        boxes = game.answer_boxes(lambda box: "Escape" if "&No" in box.buttons or "No" in box.buttons else "Return")
+        boxes = game.answer_boxes(lambda box: "Escape" if "No" in box.buttons else "Return")
         why = [b for b in boxes if NOT_ALLOWED in b.text()]
         check(why, "after the fight no box said why the desktop was not captured: %s" % boxes)
-        check({"Yes", "No"} <= {b.replace("&", "") for b in why[0].buttons},
+        check({"Yes", "No"} <= set(why[0].buttons),
               "the box that says why does not offer to ask again (Yes/No): %s" % why[0].buttons)
         left = picture_files() - files
         check(not left, "a screenshot was left behind: %s" % sorted(left))
@@ -172,9 +174,10 @@ def boxes():
         w, h = box_size(place)
         free_w, free_h = shot.width - w, shot.height - h
         # Centred across; down, anywhere from a third to a half of the room
-        # above and below (GNOME puts a box over its parent a third down).
-        check(abs(place[0] - free_w / 2) <= TOLERANCE and free_h / 3 - TOLERANCE <= place[1] <= free_h / 2 + TOLERANCE,
-              "the name prompt lies at %s (%dx%d), not over the middle of the %dx%d battlefield"
+        # (mutter has put a box over its parent a third down in some versions).
+        across = abs(place[0] - free_w / 2) <= TOLERANCE
+        down = free_h / 3 - TOLERANCE <= place[1] <= free_h / 2 + TOLERANCE
+        check(across and down, "the name prompt lies at %s (%dx%d), not over the middle of the %dx%d battlefield"
               % (place[:2], w, h, shot.width, shot.height))
         desktop.key_combo("Control_L", "a")
         desktop.type_text("Gnome")

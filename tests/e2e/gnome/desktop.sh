@@ -2,11 +2,32 @@
 # system bus, PipeWire, a headless gnome-shell and the desktop portal, then "$@".
 set -u
 pids=()
-trap 'for p in "${pids[@]}"; do kill "$p" 2>/dev/null; done; wait' EXIT
 
-# Waits up to 30 s for "$@" to succeed.
+# Whether any of the processes runs still (an ended child is a zombie until waited for).
+running() {
+  local p
+  for p in "$@"; do
+    ps -o stat= -p "$p" 2>/dev/null | grep -qv '^Z' && return 0
+  done
+  return 1
+}
+
+# Ends the servers; one that does not end within 5 s is killed.
+stop_all() {
+  local p
+  for p in "$@"; do kill "$p" 2>/dev/null; done
+  for _ in $(seq 50); do
+    running "$@" || break
+    sleep 0.1
+  done
+  for p in "$@"; do kill -9 "$p" 2>/dev/null; done
+  wait "$@" 2>/dev/null
+}
+trap 'stop_all "${pids[@]}"' EXIT
+
+# Waits up to $WAIT_SECONDS (30) s for "$@" to succeed.
 wait_for() {
-  local deadline=$((SECONDS + 30))
+  local deadline=$((SECONDS + ${WAIT_SECONDS:-30}))
   while [ $SECONDS -lt $deadline ]; do
     timeout 5 "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
@@ -45,11 +66,24 @@ gsettings set org.gnome.desktop.background picture-uri "file://$WORK/background.
 
 pipewire >"$WORK/pipewire.log" 2>&1 &
 pids+=($!)
-gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" --virtual-monitor "${GNOME_MONITOR:-1280x800}" >"$WORK/gnome-shell.log" 2>&1 &
-pids+=($!)
+
+# Starts gnome-shell and waits until it has started.
+start_shell() {
+  gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
+    --virtual-monitor "${GNOME_MONITOR:-1280x800}" >>"$WORK/gnome-shell.log" 2>&1 &
+  shell=$!
+  WAIT_SECONDS=20 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
+}
+# Now and then the shell stops halfway through its start-up for good; a second
+# start goes through.
+if ! start_shell; then
+  stop_all "$shell"
+  rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
+  start_shell || exit 1
+fi
+pids+=("$shell")
 # The portal's GNOME back end is a client of the shell: it starts once the
 # shell has, or it can wait on a shell that is busy starting up.
-wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log" || exit 1
 wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
   org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.Screenshot string:version || exit 1
 echo "desktop: ready after $SECONDS s"
