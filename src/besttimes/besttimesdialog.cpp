@@ -1,5 +1,6 @@
 #include "besttimes/besttimesdialog.h"
 
+#include "ui/dialoginset.h"
 #include "ui/dialogframe.h"
 #include "ui/placement.h"
 #include "besttimes/besttimes.h"
@@ -90,10 +91,12 @@ void BestTimesDialog::load()
 
 void BestTimesDialog::confirmReset()
 {
-    if (QMessageBox::question(this, QStringLiteral("Reset Scores"),
-                              QStringLiteral("Are you sure you want to clear all high scores?"),
-                              QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
-        != QMessageBox::Yes)
+    QMessageBox box(QMessageBox::Question, QStringLiteral("Reset Scores"),
+                    QStringLiteral("Are you sure you want to clear all high scores?"),
+                    QMessageBox::Yes | QMessageBox::No, this);
+    box.setDefaultButton(QMessageBox::No);
+    insetDialog(box);
+    if (box.exec() != QMessageBox::Yes)
         return;
     resetBestTimes(m_store);
     load();
@@ -110,5 +113,6 @@ void showBestTimesDialog(SettingsStore &store, QWidget *mainWindow, std::functio
                    QWidget *parent)
 {
     BestTimesDialog window(store, mainWindow, std::move(onClosed), parent);
+    insetDialog(window);
     window.exec();
 }

@@ -1,5 +1,7 @@
 #include "besttimes/nameprompt.h"
 
+#include "ui/dialoginset.h"
+
 #include <QInputDialog>
 #include <QPointer>
 
@@ -12,6 +14,7 @@ NamePrompt nameInputBox(QWidget *parent)
         box.setWindowTitle(title);
         box.setLabelText(prompt);
         box.setTextValue(suggested);
+        insetDialog(box);
         return box.exec() == QDialog::Accepted ? box.textValue() : QString();
     };
 }

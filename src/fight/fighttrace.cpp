@@ -14,6 +14,15 @@ FightTrace::FightTrace(const QString &path) : m_file(path)
         qWarning("Trigoza: cannot write the trace file %s", qPrintable(path));
 }
 
+void FightTrace::note(const char *event, double monotonicMs, const QString &text)
+{
+    if (!m_file.isOpen())
+        return;
+    QString value = text;
+    value.replace(u' ', u'_');
+    m_file.write(QByteArray(event) + ' ' + QByteArray::number(monotonicMs, 'f', 3) + ' ' + value.toUtf8() + '\n');
+}
+
 void FightTrace::record(const char *event, double monotonicMs, double value)
 {
     if (!m_file.isOpen())

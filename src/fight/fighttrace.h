@@ -16,6 +16,8 @@ public:
     explicit FightTrace(const QString &path);
 
     void record(const char *event, double monotonicMs, double value = 0);
+    // An event whose value is a text (its spaces written as '_').
+    void note(const char *event, double monotonicMs, const QString &text);
 
 private:
     QFile m_file;

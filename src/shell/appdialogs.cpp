@@ -6,10 +6,13 @@
 #include "besttimes/besttimesdialog.h"
 #include "besttimes/nameprompt.h"
 #include "fight/fight.h"
+#include "fight/fighttrace.h"
+#include "platform/clock.h"
 #include "help/helpviewer.h"
 #include "history/historylog.h"
 #include "history/statisticsdialog.h"
 #include "options/optionsdialog.h"
+#include "ui/dialoginset.h"
 
 #include <QMessageBox>
 #include <QTimer>
@@ -17,9 +20,17 @@
 QWidget *AppDialogs::boxParent() const
 {
     // Over the battlefield while a fight is on, so that the box lies above it.
-    if (QWidget *battlefield = m_battlefields.current())
+    if (QWidget *battlefield = m_battlefields.current()) {
+        setHostsDialogs(battlefield, m_insetOverBattlefield);
         return battlefield;
+    }
     return m_mainWindow;
+}
+
+void AppDialogs::noteBox(const QString &title) const
+{
+    if (m_trace && m_clock && m_battlefields.current())
+        m_trace->note("box", m_clock->nowMs(), title);
 }
 
 void AppDialogs::resumeTimedFight()
@@ -36,15 +47,19 @@ void AppDialogs::showHelpPopup(int topic)
 void AppDialogs::information(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Information, title, text, QMessageBox::Ok, boxParent());
+    noteBox(title);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
+    insetDialog(box);
     box.exec();
 }
 
 bool AppDialogs::question(const QString &title, const QString &text)
 {
     QMessageBox box(QMessageBox::Question, title, text, QMessageBox::Yes | QMessageBox::No, boxParent());
+    noteBox(title);
     box.setWindowFlag(Qt::WindowStaysOnTopHint);
     box.setDefaultButton(QMessageBox::Yes);
+    insetDialog(box);
     return box.exec() == QMessageBox::Yes;
 }
 
@@ -52,9 +67,15 @@ bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();
     const auto showTable = [this, parent] {
+        noteBox(QStringLiteral("Best Times"));
         showBestTimesDialog(m_store, m_mainWindow, [this] { resumeTimedFight(); }, parent);
     };
-    return ::recordBestTime(m_store, timeMs, nameInputBox(parent), showTable);
+    const auto askName = [this, prompt = nameInputBox(parent)](const QString &title, const QString &label,
+                                                              const QString &suggested) {
+        noteBox(title);
+        return prompt(title, label, suggested);
+    };
+    return ::recordBestTime(m_store, timeMs, askName, showTable);
 }
 
 void AppDialogs::showBestTimes(std::function<void()> onClosed)

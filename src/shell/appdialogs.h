@@ -7,6 +7,8 @@
 #include <functional>
 
 class BattlefieldWindows;
+class Clock;
+class FightTrace;
 class HistoryLog;
 class Fight;
 class HelpViewer;
@@ -25,6 +27,16 @@ public:
     }
     void setFight(Fight *fight) { m_fight = fight; }
     void setMainWindow(QWidget *window) { m_mainWindow = window; }
+    // The boxes over the battlefield are shown inside it, where the window
+    // system would not put them over it with the keyboard.
+    void setInsetOverBattlefield(bool inset) { m_insetOverBattlefield = inset; }
+    // Notes every box over the battlefield with its title, for measurements
+    // and tests.
+    void setTrace(FightTrace *trace, const Clock &clock)
+    {
+        m_trace = trace;
+        m_clock = &clock;
+    }
 
     void information(const QString &title, const QString &text) override;
     bool question(const QString &title, const QString &text) override;
@@ -40,6 +52,7 @@ public:
 
 private:
     QWidget *boxParent() const;
+    void noteBox(const QString &title) const;
     void resumeTimedFight();
 
     SettingsStore &m_store;
@@ -47,4 +60,7 @@ private:
     const BattlefieldWindows &m_battlefields;
     Fight *m_fight = nullptr;
     QWidget *m_mainWindow = nullptr;
+    bool m_insetOverBattlefield = false;
+    FightTrace *m_trace = nullptr;
+    const Clock *m_clock = nullptr;
 };

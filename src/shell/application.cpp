@@ -59,12 +59,14 @@ int runTrigoza(QApplication &app)
     BattlefieldWindows battlefields;
     battlefields.setFullScreen(!desktop->canPlaceWindows());
     AppDialogs dialogs(store, help, battlefields);
+    dialogs.setInsetOverBattlefield(!desktop->canPlaceWindows());
     HistoryLog history(HistoryDatabase::defaultPath());
     history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };
     Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, history, store, battlefields});
     battlefields.setFight(&fight);
     const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
     fight.setTrace(trace.get());
+    dialogs.setTrace(trace.get(), clock);
     dialogs.setFight(&fight);
     Shell shell(options, theme, store, fight, sound);
 

@@ -150,6 +150,14 @@ class Pointer:
 
 # --- the program ---------------------------------------------------------------
 
+def _number(value):
+    """A trace value: a number, or the text of a noted event."""
+    try:
+        return float(value)
+    except ValueError:
+        return value
+
+
 class WaylandGame:
     """The program as a Wayland client with its own settings store and trace.
     Use it in a with block: the program is always ended at the end of it."""
@@ -210,7 +218,7 @@ class WaylandGame:
         """The trace's events as [(name, time in ms, value)]."""
         try:
             with open(self.trace_path) as f:
-                return [(n, float(t), float(v)) for n, t, v in (line.split() for line in f)]
+                return [(n, float(t), _number(v)) for n, t, v in (line.split() for line in f)]
         except FileNotFoundError:
             return []
 
@@ -240,20 +248,35 @@ class WaylandGame:
         r = window["rect"]
         return (r["x"], r["y"], r["width"], r["height"]) == output
 
+    def _focused(self, con_id):
+        return any(w["id"] == con_id and w.get("focused") for w in self.windows())
+
     def leave_fight(self, pointer, timeout=10):
-        """Presses Escape on the battlefield and Enter on each window that comes
-        up, until only the main window is left. Returns the titles in order."""
+        """Presses Escape on the battlefield and Return on each box that comes
+        up, until only the main window is left. The boxes over the battlefield
+        open inside it (the trace names each); a box after it is a window of
+        its own, which must have the keyboard by itself. Returns the titles in
+        order."""
         known = {w["id"] for w in self.windows()}
+        seen = [len(self.events("box"))]
         titles = []
         pointer.key("Escape")
 
         def settled():
+            boxes = self.events("box")
+            if len(boxes) > seen[0]:
+                titles.append(boxes[seen[0]][2].replace("_", " "))
+                seen[0] += 1
+                time.sleep(0.3)
+                pointer.key("Return")
+                return False
             current = self.windows()
             for window in current:
                 if window["id"] not in known:
                     known.add(window["id"])
                     titles.append(window["name"])
-                    self.sway.focus(window["id"])
+                    wait_until(lambda: self._focused(window["id"]), 3,
+                               "the window %r to have the keyboard" % window["name"], interval=0.1)
                     time.sleep(0.2)
                     pointer.key("Return")
                     return False
