@@ -173,10 +173,10 @@ def picture_files():
 class Window:
     """One top-level window of the program as the accessibility bus shows it."""
 
-    def __init__(self, node):
+    def __init__(self, node, title=None):
         self.node = node
         self.role = node.get_role_name()
-        self.title = node.get_name()
+        self.title = node.get_name() or title
         self.texts, self.buttons = [], []
         self._read(node, 0)
 
@@ -203,22 +203,53 @@ class Window:
         return "%s %r %r %r" % (self.role, self.title, self.texts, self.buttons)
 
 
+WINDOW_ROLES = ("frame", "dialog", "alert")
+
+
+def children(node):
+    return [c for c in (node.get_child_at_index(i) for i in range(node.get_child_count())) if c is not None]
+
+
+def inset_boxes(window, title, depth=3):
+    """The boxes open inside window (the full-screen battlefield hosts its
+    boxes), named by the window's title, which is theirs while they are open."""
+    found = []
+    for child in children(window):
+        if child.get_role_name() in ("dialog", "alert"):
+            found.append(Window(child, title))
+        elif depth > 1:
+            found += inset_boxes(child, title, depth - 1)
+    return found
+
+
 def program_windows(pid):
-    """The program's top-level windows, oldest first."""
+    """The program's main window and its boxes, oldest first: the top-level
+    windows, and the boxes that open inside a full-screen window."""
     desktop = Atspi.get_desktop(0)
-    for i in range(desktop.get_child_count()):
-        app = desktop.get_child_at_index(i)
+    for app in children(desktop):
         try:
-            if app is None or app.get_process_id() != pid:
+            if app.get_process_id() != pid:
                 continue
         except GLib.Error:
             continue
-        children = (app.get_child_at_index(j) for j in range(app.get_child_count()))
-        return [Window(c) for c in children if c is not None and c.get_role_name() in ("frame", "dialog", "alert")]
+        found = []
+        for top in children(app):
+            if top.get_role_name() in WINDOW_ROLES:
+                found.append(Window(top))
+            found += inset_boxes(top, top.get_name())
+        return found
     return []
 
 
 # --- the program ---------------------------------------------------------------
+
+def number(value):
+    """A trace value: a number, or the text of a noted event."""
+    try:
+        return float(value)
+    except ValueError:
+        return value
+
 
 class GnomeGame:
     """The program as a Wayland client with its own settings store and trace.
@@ -279,7 +310,7 @@ class GnomeGame:
         """The trace's events as [(name, time in ms, value)]."""
         try:
             with open(self.trace_path) as f:
-                return [(n, float(t), float(v)) for n, t, v in (line.split() for line in f)]
+                return [(n, float(t), number(v)) for n, t, v in (line.split() for line in f)]
         except FileNotFoundError:
             return []
 
