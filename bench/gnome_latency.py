@@ -20,7 +20,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "gnome"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_e2e import Desktop, GnomeGame, wait_until, work_dir  # noqa: E402
+from gnome_e2e import Desktop, GnomeGame, enemy_box, wait_until, work_dir  # noqa: E402
 from wayland_latency import SEED, figure  # noqa: E402
 
 PARK = (1200, 700)
@@ -48,9 +48,9 @@ def leave(game, desktop):
 def enemy_place(game, desktop):
     before = desktop.screenshot()
     game.fight_now()
-    box = wait_until(lambda: desktop.screenshot().diff(before)[1], 10, "the enemy")
+    shot = wait_until(lambda: (lambda s: s if s.diff(before)[1] else None)(desktop.screenshot()), 10, "the enemy")
     leave(game, desktop)
-    return box
+    return enemy_box(before, shot)
 
 
 def measure(runs):
@@ -64,7 +64,7 @@ def measure(runs):
         time.sleep(1)  # the game's preparation when idle after start-up
         box = enemy_place(game, desktop)
         for _ in range(runs):
-            time.sleep(0.3)
+            time.sleep(1)  # the last battlefield gone, the main window has the keyboard again
             before = desktop.screenshot(box)
             count = len(game.events("shown"))
             pressed = time.monotonic()
