@@ -35,6 +35,12 @@ TRIGOZA_TEST_PACKAGES=(
   # through which it reads the game's messages.
   kwin-wayland xdg-desktop-portal-kde plasma-workspace qml-module-org-kde-kirigami2 qtwayland5 python3-gi
   at-spi2-core
+  # The game on a headless GNOME desktop: gnome-shell (mutter's remote desktop
+  # gives the input), the portal's GNOME back end, gsettings with its store,
+  # Mesa's software renderer, the accessibility bus and the Python bindings
+  # that the cases read it and D-Bus with.
+  gnome-shell xdg-desktop-portal-gnome dconf-gsettings-backend libglib2.0-bin libgl1-mesa-dri
+  gir1.2-atspi-2.0 python3-dbus
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.
