@@ -32,8 +32,9 @@ def _call(path, interface, method, args=None, reply=None, fds=None, timeout_ms=1
                                            None)[0]
 
 
-def kwin_screenshot():
-    """The whole workspace as a Shot (RGB), without the pointer."""
+def kwin_screenshot(box=None):
+    """The whole workspace as a Shot (RGB), without the pointer; or only the
+    inclusive box (x0, y0, x1, y1), which takes a fraction of the time."""
     read_end, write_end = os.pipe()
     fds = Gio.UnixFDList.new()
     fds.append(write_end)
@@ -48,8 +49,13 @@ def kwin_screenshot():
     reader.start()
     try:
         options = {"include-cursor": GLib.Variant("b", False), "native-resolution": GLib.Variant("b", True)}
-        results = _call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
-                        GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})", fds).unpack()[0]
+        if box:
+            area = (box[0], box[1], box[2] - box[0] + 1, box[3] - box[1] + 1)
+            results = _call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureArea",
+                            GLib.Variant("(iiuua{sv}h)", (*area, options, 0)), "(a{sv})", fds).unpack()[0]
+        else:
+            results = _call("/org/kde/KWin/ScreenShot2", "org.kde.KWin.ScreenShot2", "CaptureWorkspace",
+                            GLib.Variant("(a{sv}h)", (options, 0)), "(a{sv})", fds).unpack()[0]
     finally:
         for fd in fds.steal_fds():  # the list's copy of the write end: the pipe ends with KWin's
             os.close(fd)
