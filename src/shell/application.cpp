@@ -57,6 +57,7 @@ int runTrigoza(QApplication &app)
     QtSoundPlayer sound;
     QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
     BattlefieldWindows battlefields;
+    battlefields.setDesktop(desktop.get());
     battlefields.setFullScreen(!desktop->canPlaceWindows());
     AppDialogs dialogs(store, help, battlefields);
     HistoryLog history(HistoryDatabase::defaultPath());
@@ -86,7 +87,7 @@ int runTrigoza(QApplication &app)
     sound.setSoundFiles(theme.soundFiles());
     // Once the event loop runs, i.e. after the main window is drawn.
     QTimer::singleShot(0, &window, [&] {
-        battlefields.prepare(desktop->screenGeometry(), *desktop);
+        battlefields.prepare(desktop->screenGeometry());
         history.database();
     });
     reportThemeWarnings(&window, shell.warnings());

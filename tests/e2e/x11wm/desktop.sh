@@ -1,0 +1,59 @@
+# Runs inside the test's D-Bus session (see session.sh): starts Xvfb, the window
+# manager $WM and the panel, checks that the window manager keeps the panel's
+# strip free, then runs "$@".
+set -u
+here=$(dirname "$0")
+pids=()
+trap 'for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done' EXIT
+
+PANEL_HEIGHT=36
+export PANEL_HEIGHT
+
+# Waits up to 30 s for "$@" to succeed.
+wait_for() {
+  for _ in $(seq 300); do
+    "$@" >/dev/null 2>&1 && return 0
+    sleep 0.1
+  done
+  echo "desktop: gave up waiting for $*" >&2
+  return 1
+}
+
+Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+pids+=($!)
+wait_for sh -c 'test "$(wc -l <"$1")" -ge 1' sh "$WORK/display" || exit 1
+DISPLAY=":$(head -n1 "$WORK/display")"
+export DISPLAY XDG_SESSION_TYPE=x11
+unset WAYLAND_DISPLAY
+wait_for xdpyinfo || exit 1
+
+case "$WM" in
+  openbox)
+    openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+    ;;
+  mutter)
+    # Its settings in memory: no settings service in this session.
+    GSETTINGS_BACKEND=memory mutter --x11 --replace --sm-disable >"$WORK/wm.log" 2>&1 &
+    ;;
+  kwin)
+    # The packaged binary carries a file capability that a container may refuse
+    # to execute; a copy has none. Compositing off: the window rules, the struts
+    # and the full-screen state are the same without it, at a fraction of the work.
+    cp "$(command -v kwin_x11)" "$WORK/kwin_x11"
+    KWIN_COMPOSE=N "$WORK/kwin_x11" --replace >"$WORK/wm.log" 2>&1 &
+    ;;
+esac
+pids+=($!)
+wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
+  cat "$WORK/wm.log" >&2
+  exit 1
+}
+
+"$PYTHON" -B "$here/x11clients.py" dock "$PANEL_HEIGHT" >"$WORK/panel.log" 2>&1 &
+pids+=($!)
+# The work area ends above the strip once the window manager has taken the panel in.
+wait_for sh -c 'xprop -root _NET_WORKAREA | grep -q "0, 0, 1920, $((1080 - PANEL_HEIGHT))"' || {
+  echo "desktop: $WM does not keep the panel's strip free: $(xprop -root _NET_WORKAREA)" >&2
+  exit 1
+}
+"$@"
