@@ -17,8 +17,8 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # To run every test: a virtual X server with a window manager, a sound server
 # with a null output, the tools that drive and watch the program, the benchmarks,
-# the package and the checkers of the package and its desktop files, and a
-# headless Wayland desktop.
+# the package and the checkers of the package and its desktop files, a
+# headless Wayland desktop, and the window managers of GNOME and KDE on X11.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
@@ -28,6 +28,9 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The game on X11 under the window managers of GNOME and KDE, with a panel
+  # made with python3-xlib; dbus-bin passes the display to their D-Bus services.
+  mutter kwin-x11 python3-xlib dbus-bin
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.

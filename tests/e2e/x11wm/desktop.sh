@@ -26,6 +26,9 @@ DISPLAY=":$(head -n1 "$WORK/display")"
 export DISPLAY XDG_SESSION_TYPE=x11
 unset WAYLAND_DISPLAY
 wait_for xdpyinfo || exit 1
+# Services that the window manager starts through D-Bus (KWin's global
+# shortcuts) need the display too.
+dbus-update-activation-environment DISPLAY XDG_SESSION_TYPE
 
 case "$WM" in
   openbox)
