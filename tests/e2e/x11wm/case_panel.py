@@ -10,7 +10,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from trigoza_e2e import (SCREEN_H, SCREEN_W, Game, activate, active_window, check,  # noqa: E402
+from trigoza_e2e import (SCREEN_H, SCREEN_W, E2ETimeout, Game, activate, active_window, check,  # noqa: E402
                          differs_within_one_frame, enemy_box, key, mouse_move, run, run_case,
                          screenshot, wait_screen, wait_until, wait_window, window_geometry, work_dir)
 
@@ -60,6 +60,18 @@ def check_covers_screen(field, desktop, what):
           "%s: the panel lies over the battlefield (stacking %s)" % (what, order))
 
 
+def typing_until_battlefield(game, timeout):
+    """Types in the focused program until the battlefield comes: the window
+    manager sees the player busy there to the last moment."""
+    def typed_and_found():
+        key("a")
+        try:
+            return game.wait_battlefield(timeout=0)
+        except E2ETimeout:
+            return None
+    return wait_until(typed_and_found, timeout, "the Timed Fight", interval=0.2)
+
+
 def answer_over(field):
     """Answers each box after a fight with Enter, once it is seen over the battlefield."""
     def answer(wid, title):
@@ -91,11 +103,11 @@ def timed_fight():
             window = wait_window(None, "^Worker$")
             activate(window)
             mouse_move(800, 450)
-            key("a")  # the player works in the other program
+            key("a")
             wait_until(lambda: os.path.exists(keys) and "0x61" in open(keys).read(), 5,
                        "the other program to get the key")
             desktop = still_screen()
-            field = game.wait_battlefield(timeout=45)
+            field = typing_until_battlefield(game, 45)
             check_covers_screen(field, desktop, "Timed Fight")
             wait_until(lambda: active_window() == field, 5, "the Timed Fight to take the focus")
             titles = game.leave_fight(field, answer_over(field))
