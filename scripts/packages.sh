@@ -29,8 +29,8 @@ TRIGOZA_TEST_PACKAGES=(
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
   # The game on X11 under the window managers of GNOME and KDE, with a panel
-  # made with python3-xlib; dbus-bin passes the display to their D-Bus services.
-  mutter kwin-x11 python3-xlib dbus-bin
+  # made with python3-xlib.
+  mutter kwin-x11 python3-xlib
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.

@@ -248,9 +248,10 @@ public:
         return false;
     }
 
-    // mutter and KWin keep a window that maps while the player types in
-    // another program behind that program, and refuse it the focus; a pager's
-    // request is honoured at once.
+    // Qt asks for the focus as the program itself, with the time of the last
+    // event it saw: a window manager that prevents focus stealing may refuse
+    // that while the player types in another program. A pager's request is
+    // honoured at once.
     void bringToFront(WId window) override
     {
         if (m_display)

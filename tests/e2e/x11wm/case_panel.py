@@ -2,8 +2,9 @@
 under each window manager): in the window system's full-screen state it covers
 the whole screen, the panel's strip included, with the panel under it; Fight
 Now and the boxes after it work as before; a Timed Fight that starts while the
-player works in another program comes to the front, takes the keyboard, and
-gives the focus back to that program when it ends."""
+player works in another program (typing, in the middle of a drag) comes to
+the front, takes the keyboard, and gives the focus back to that program when
+it ends."""
 
 import os
 import subprocess
@@ -11,7 +12,7 @@ import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
 from trigoza_e2e import (SCREEN_H, SCREEN_W, E2ETimeout, Game, activate, active_window, check,  # noqa: E402
-                         differs_within_one_frame, enemy_box, key, mouse_move, run, run_case,
+                         click, differs_within_one_frame, enemy_box, key, mouse_move, run, run_case,
                          screenshot, wait_screen, wait_until, wait_window, window_geometry, work_dir)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -103,6 +104,7 @@ def timed_fight():
             window = wait_window(None, "^Worker$")
             activate(window)
             mouse_move(800, 450)
+            click()  # a drag in the other program: it keeps the pointer
             key("a")
             wait_until(lambda: os.path.exists(keys) and "0x61" in open(keys).read(), 5,
                        "the other program to get the key")

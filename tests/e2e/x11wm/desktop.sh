@@ -19,38 +19,61 @@ wait_for() {
   return 1
 }
 
-Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-pids+=($!)
-wait_for sh -c 'test "$(wc -l <"$1")" -ge 1' sh "$WORK/display" || exit 1
-DISPLAY=":$(head -n1 "$WORK/display")"
-export DISPLAY XDG_SESSION_TYPE=x11
-unset WAYLAND_DISPLAY
-wait_for xdpyinfo || exit 1
-# Services that the window manager starts through D-Bus (KWin's global
-# shortcuts) need the display too.
-dbus-update-activation-environment DISPLAY XDG_SESSION_TYPE
-
-case "$WM" in
-  openbox)
-    openbox --sm-disable >"$WORK/wm.log" 2>&1 &
-    ;;
-  mutter)
-    # Its settings in memory: no settings service in this session.
-    GSETTINGS_BACKEND=memory mutter --x11 --replace --sm-disable >"$WORK/wm.log" 2>&1 &
-    ;;
-  kwin)
-    # The packaged binary carries a file capability that a container may refuse
-    # to execute; a copy has none. Compositing off: the window rules, the struts
-    # and the full-screen state are the same without it, at a fraction of the work.
-    cp "$(command -v kwin_x11)" "$WORK/kwin_x11"
-    KWIN_COMPOSE=N "$WORK/kwin_x11" --replace >"$WORK/wm.log" 2>&1 &
-    ;;
-esac
-pids+=($!)
-wait_for sh -c 'xprop -root _NET_SUPPORTING_WM_CHECK | grep -q "window id"' || {
-  cat "$WORK/wm.log" >&2
-  exit 1
+# Waits up to 15 s for the window manager (process $1) to announce itself;
+# fails at once when it ends.
+wm_ready() {
+  for _ in $(seq 150); do
+    kill -0 "$1" 2>/dev/null || return 1
+    xprop -root _NET_SUPPORTING_WM_CHECK 2>/dev/null | grep -q "window id" && return 0
+    sleep 0.1
+  done
+  return 1
 }
+
+start_x() {
+  # -displayfd: the server picks a free display number and writes it once it is ready.
+  Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
+  pids+=($!)
+  wait_for sh -c 'test "$(wc -l <"$1")" -ge 1' sh "$WORK/display" || return 1
+  DISPLAY=":$(head -n1 "$WORK/display")"
+  export DISPLAY XDG_SESSION_TYPE=x11
+  unset WAYLAND_DISPLAY
+  # Another server may hold the number's socket file when its lock file has
+  # gone: then clients might not reach this one.
+  ! grep -q "already running" "$WORK/xvfb.log" && wait_for xdpyinfo
+}
+
+start_window_manager() {
+  case "$WM" in
+    openbox)
+      openbox --sm-disable >"$WORK/wm.log" 2>&1 &
+      ;;
+    mutter)
+      # Its settings in memory: no settings service in this session.
+      GSETTINGS_BACKEND=memory mutter --x11 --replace --sm-disable >"$WORK/wm.log" 2>&1 &
+      ;;
+    kwin)
+      # The packaged binary carries a file capability that a container may refuse
+      # to execute; a copy has none. Compositing off: the window rules, the struts
+      # and the full-screen state are the same without it, at a fraction of the work.
+      cp "$(command -v kwin_x11)" "$WORK/kwin_x11"
+      KWIN_COMPOSE=N "$WORK/kwin_x11" --replace >"$WORK/wm.log" 2>&1 &
+      ;;
+  esac
+  pids+=($!)
+  wm_ready "$!"
+}
+
+for attempt in 1 2 3; do
+  if start_x && start_window_manager; then
+    break
+  fi
+  echo "desktop: the X server or $WM did not start (attempt $attempt)" >&2
+  cat "$WORK/xvfb.log" "$WORK/wm.log" >&2 2>/dev/null
+  for ((i = ${#pids[@]} - 1; i >= 0; i--)); do kill "${pids[i]}" 2>/dev/null; wait "${pids[i]}" 2>/dev/null; done
+  pids=()
+  [ "$attempt" -lt 3 ] || exit 1
+done
 
 "$PYTHON" -B "$here/x11clients.py" dock "$PANEL_HEIGHT" >"$WORK/panel.log" 2>&1 &
 pids+=($!)

@@ -51,8 +51,25 @@ keep_results() {
 trap keep_results EXIT
 mkdir -m 700 "$work/run"
 mkdir "$work/home" "$work/case"
+# A session bus that starts no services: those that KWin asks for (global
+# shortcuts, the splash screen) are not needed here, and one of them would
+# outlive the session by a minute.
+cat >"$work/bus.conf" <<CONF
+<!DOCTYPE busconfig PUBLIC "-//freedesktop//DTD D-Bus Bus Configuration 1.0//EN"
+ "http://www.freedesktop.org/standards/dbus/1.0/busconfig.dtd">
+<busconfig>
+  <type>session</type>
+  <listen>unix:dir=$work/run</listen>
+  <auth>EXTERNAL</auth>
+  <policy context="default">
+    <allow send_destination="*" eavesdrop="true"/>
+    <allow eavesdrop="true"/>
+    <allow own="*"/>
+  </policy>
+</busconfig>
+CONF
 
 # The window manager keeps its settings in the session's home and runtime folders.
 WORK="$work" WM="$wm" PYTHON="$python" HOME="$work/home" XDG_RUNTIME_DIR="$work/run" XDG_CONFIG_HOME="$work/home/.config" \
   XDG_CACHE_HOME="$work/home/.cache" E2E_WORKDIR="$work/case" \
-  timeout "${X11WM_SESSION_TIMEOUT:-240}" dbus-run-session -- bash "$here/desktop.sh" "$python" -B "$script" "$@"
+  timeout "${X11WM_SESSION_TIMEOUT:-240}" dbus-run-session --config-file="$work/bus.conf" -- bash "$here/desktop.sh" "$python" -B "$script" "$@"

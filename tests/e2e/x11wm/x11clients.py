@@ -8,7 +8,9 @@ with python3-xlib:
         another program that the player works in: an ordinary window that
         tells the window manager of each key press and click in it through
         _NET_WM_USER_TIME, as toolkits do, and writes the keysym of each key
-        it receives into LOG, in hexadecimal (Escape: 0xff1b).
+        it receives into LOG, in hexadecimal (Escape: 0xff1b). A click in it
+        starts a drag that never ends: the pointer stays grabbed, and no other
+        window learns of it.
 
 Each runs until it is killed.
 """
@@ -71,6 +73,10 @@ def worker(log_path):
             event = d.next_event()
             if event.type in (X.KeyPress, X.ButtonPress):
                 window.change_property(user_time, Xatom.CARDINAL, 32, [event.time])
+                d.flush()
+            if event.type == X.ButtonPress:
+                window.grab_pointer(False, X.ButtonPressMask | X.ButtonReleaseMask | X.PointerMotionMask,
+                                    X.GrabModeAsync, X.GrabModeAsync, X.NONE, X.NONE, event.time)
                 d.flush()
             if event.type == X.KeyPress:
                 log.write("%#x\n" % d.keycode_to_keysym(event.detail, 0))
