@@ -30,17 +30,29 @@ wm_ready() {
   return 1
 }
 
+# A display number that no running X server listens on. The server's own choice
+# (-displayfd) goes by lock files, which a container may not keep: it would
+# pick the number of the X server that runs the other tests.
+free_display() {
+  local n
+  for n in $(shuf -i 100-999 -n 50); do
+    if [ ! -e "/tmp/.X11-unix/X$n" ] && ! grep -q "@/tmp/.X11-unix/X$n\$" /proc/net/unix 2>/dev/null; then
+      echo "$n"
+      return 0
+    fi
+  done
+  return 1
+}
+
 start_x() {
-  # -displayfd: the server picks a free display number and writes it once it is ready.
-  Xvfb -displayfd 3 -screen 0 1920x1080x24 -dpi 96 -nolisten tcp 3>"$WORK/display" >"$WORK/xvfb.log" 2>&1 &
-  pids+=($!)
-  wait_for sh -c 'test "$(wc -l <"$1")" -ge 1' sh "$WORK/display" || return 1
-  DISPLAY=":$(head -n1 "$WORK/display")"
-  export DISPLAY XDG_SESSION_TYPE=x11
+  local number
+  number=$(free_display) || return 1
+  Xvfb ":$number" -screen 0 1920x1080x24 -dpi 96 -nolisten tcp >"$WORK/xvfb.log" 2>&1 &
+  local server=$!
+  pids+=("$server")
+  export DISPLAY=":$number" XDG_SESSION_TYPE=x11
   unset WAYLAND_DISPLAY
-  # Another server may hold the number's socket file when its lock file has
-  # gone: then clients might not reach this one.
-  ! grep -q "already running" "$WORK/xvfb.log" && wait_for xdpyinfo
+  wait_for xdpyinfo && kill -0 "$server" 2>/dev/null && ! grep -q "already running" "$WORK/xvfb.log"
 }
 
 start_window_manager() {
