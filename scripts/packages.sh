@@ -17,8 +17,9 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # To run every test: a virtual X server with a window manager, a sound server
 # with a null output, the tools that drive and watch the program, the benchmarks,
-# the package and the checkers of the package and its desktop files, and
-# headless Wayland desktops.
+# the package and the checkers of the package and its desktop files, headless
+# Wayland desktops (sway, GNOME, KDE Plasma), and the window managers of GNOME
+# and KDE on X11.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
@@ -41,6 +42,9 @@ TRIGOZA_TEST_PACKAGES=(
   # that the cases read it and D-Bus with.
   gnome-shell xdg-desktop-portal-gnome dconf-gsettings-backend libglib2.0-bin libgl1-mesa-dri
   gir1.2-atspi-2.0 python3-dbus
+  # The game on X11 under the window managers of GNOME and KDE, with a panel
+  # made with python3-xlib.
+  mutter kwin-x11 python3-xlib
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.

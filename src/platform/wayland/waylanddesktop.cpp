@@ -52,6 +52,9 @@ public:
     bool knowsPointer() const override { return false; }
     bool canMovePointer() const override { return false; }
     bool canPlaceWindows() const override { return false; }
+    // sway gives no keyboard to a window that opens while one is full
+    // screen; mutter puts a Wayland program's dialog in a corner.
+    bool placesDialogsOverFullScreen() const override { return false; }
     void setCursorPos(QPoint) override {}
     CaptureProblem takeCaptureProblem() override { return explainRefusal(m_route.takeProblem(), m_family); }
     DesktopFamily family() const override { return m_family; }
