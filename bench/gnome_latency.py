@@ -12,16 +12,14 @@ place alone, and the time on screen is the middle of the first picture that
 shows the enemy. The trace gives the portal's own time and the game's, from F2
 to the window shown."""
 
-import argparse
-import json
 import os
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "gnome"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_e2e import Desktop, GnomeGame, enemy_box, wait_until, work_dir  # noqa: E402
-from wayland_latency import SEED, figure  # noqa: E402
+from gnome_e2e import Desktop, GnomeGame, enemy_box, wait_until  # noqa: E402
+from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (1200, 700)
 
@@ -87,19 +85,5 @@ def measure(runs):
     ]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=20)
-    parser.add_argument("--json", help="where the figures go (default: latency.json in the work folder)")
-    args = parser.parse_args()
-    figures = measure(args.runs)
-    with open(args.json or os.path.join(work_dir(), "latency.json"), "w") as f:
-        json.dump({"figures": figures}, f, indent=1)
-    for fig in figures:
-        print("%-75s %8.2f %8.2f %8.2f  n=%d %s" % (fig["label"], fig.get("median", float("nan")),
-                                                   fig.get("p5", float("nan")), fig.get("p95", float("nan")),
-                                                   fig["n"], fig["note"]))
-
-
 if __name__ == "__main__":
-    main()
+    main(measure, __doc__)

@@ -11,9 +11,7 @@ Every fight has the same seed, so the enemy stands in the same place: KWin
 pictures that place alone, and the time on screen is the middle of the first
 picture that shows the enemy. The trace gives the capture's own time."""
 
-import argparse
 import contextlib
-import json
 import os
 import sys
 import time
@@ -22,8 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e", "kde"))
 sys.path.insert(0, HERE)
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot  # noqa: E402
-from trigoza_e2e import enemy_box, wait_until, work_dir  # noqa: E402
-from wayland_latency import SEED, figure  # noqa: E402
+from trigoza_e2e import enemy_box, wait_until  # noqa: E402
+from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (780, 580)
 QUIET = {"Settings": {"First Run": "False", "Messages": "False"}}
@@ -95,19 +93,5 @@ def measure(runs):
     return figures
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
-    parser.add_argument("--runs", type=int, default=20)
-    parser.add_argument("--json", help="where the figures go (default: latency.json in the work folder)")
-    args = parser.parse_args()
-    figures = measure(args.runs)
-    with open(args.json or os.path.join(work_dir(), "latency.json"), "w") as f:
-        json.dump({"figures": figures}, f, indent=1)
-    for fig in figures:
-        print("%-75s %8.2f %8.2f %8.2f  n=%d %s" % (fig["label"], fig.get("median", float("nan")),
-                                                   fig.get("p5", float("nan")), fig.get("p95", float("nan")),
-                                                   fig["n"], fig["note"]))
-
-
 if __name__ == "__main__":
-    main()
+    main(measure, __doc__)

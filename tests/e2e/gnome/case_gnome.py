@@ -10,11 +10,11 @@
 """
 
 import os
-import sys
 import time
 
 from gnome_e2e import (Desktop, GnomeGame, Shot, box_size, check, enemy_box, picture_files, sure_hit,
                        wait_until, work_dir)
+from trigoza_e2e import run_named_case
 
 # Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
 SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
@@ -191,15 +191,7 @@ def boxes():
 
 
 def main():
-    cases = {"permission": permission, "denied": denied, "boxes": boxes}
-    if len(sys.argv) != 2 or sys.argv[1] not in cases:
-        sys.exit(__doc__)
-    try:
-        cases[sys.argv[1]]()
-    except AssertionError as failure:
-        print("FAIL: %s" % failure)
-        sys.exit(1)
-    print("PASS")
+    run_named_case({"permission": permission, "denied": denied, "boxes": boxes}, __doc__)
 
 
 if __name__ == "__main__":

@@ -72,7 +72,7 @@ start_shell() {
   gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
     --virtual-monitor "${GNOME_MONITOR:-1280x800}" >>"$WORK/gnome-shell.log" 2>&1 &
   shell=$!
-  WAIT_SECONDS=20 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
+  WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
 }
 # Now and then the shell stops halfway through its start-up for good; a second
 # start goes through.

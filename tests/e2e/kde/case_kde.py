@@ -12,12 +12,11 @@
 
 import contextlib
 import os
-import sys
 import time
 
 from a11y import shown_texts
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot
-from trigoza_e2e import Shot, box_size, check, enemy_box, sure_hit, wait_until, work_dir
+from trigoza_e2e import Shot, box_size, check, enemy_box, run_named_case, sure_hit, wait_until, work_dir
 
 # Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
 SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
@@ -106,15 +105,7 @@ def no_pictures():
 
 
 def main():
-    cases = {"duel": duel, "no_pictures": no_pictures}
-    if len(sys.argv) != 2 or sys.argv[1] not in cases:
-        sys.exit(__doc__)
-    try:
-        cases[sys.argv[1]]()
-    except AssertionError as failure:
-        print("FAIL: %s" % failure)
-        sys.exit(1)
-    print("PASS")
+    run_named_case({"duel": duel, "no_pictures": no_pictures}, __doc__)
 
 
 if __name__ == "__main__":
