@@ -34,6 +34,7 @@ private slots:
     void permissionAskedBeforeTheFirstFight_data();
     void permissionAskedBeforeTheFirstFight();
     void permissionAskedWhenTimedFightIsFirstUsed();
+    void unansweredQuestionKeepsTheDesktopOut();
 };
 
 void TestPrivatePointer::firstPlaceLearnedIsTheLoadPosition_data()
@@ -253,6 +254,28 @@ void TestPrivatePointer::permissionAskedWhenTimedFightIsFirstUsed()
     QCOMPARE(f.desktop.permissionQuestions, 1);
     QVERIFY(f.fight.timedFightTimer().isEnabled());
     QCOMPARE(f.dialogs.boxes.size(), 1);
+}
+
+// The desktop's question from start-up still waits on the player: a capture
+// would bring it up again over the battlefield, so the fight goes without.
+void TestPrivatePointer::unansweredQuestionKeepsTheDesktopOut()
+{
+    PrivateFight f;
+    f.desktop.screen = QImage(800, 600, QImage::Format_RGB32);
+    f.desktop.screen.fill(Qt::darkCyan);
+    f.desktop.permission = ScreenshotPermission::Unasked;
+    f.desktop.answer = ScreenshotPermission::Unasked;
+    f.fightNowAt(10, 10);
+    QCOMPARE(f.desktop.permissionQuestions, 1);
+    QVERIFY(f.view()->image.pixel(700, 500) != QColor(Qt::darkCyan).rgb());
+    f.fight.leave();
+    QCOMPARE(f.dialogs.boxes.size(), 3); // why the game asks, cowardice, no picture
+    QVERIFY2(f.dialogs.boxes[2].text.startsWith(QStringLiteral("Your desktop did not answer in time")),
+             qPrintable(f.dialogs.boxes[2].text));
+
+    f.desktop.permission = ScreenshotPermission::Granted; // answered meanwhile
+    f.fightNowAt(10, 10);
+    QCOMPARE(f.view()->image.pixel(700, 500), QColor(Qt::darkCyan).rgb());
 }
 
 QTEST_MAIN(TestPrivatePointer)

@@ -95,7 +95,7 @@ void Fight::startFight()
     // Captured while the battlefield is still hidden, so that the picture
     // does not show it.
     const double captureStart = m_services.clock.nowMs();
-    const bool captured = !m_options.clearScreen && m_battlefield->showDesktop(m_services.desktop);
+    const bool captured = !m_options.clearScreen && mayCapture() && m_battlefield->showDesktop(m_services.desktop);
     trace("captured", m_services.clock.nowMs() - captureStart);
     if (!captured)
         m_battlefield->showPlain();
@@ -107,6 +107,16 @@ void Fight::startFight()
     trace("shown");
     m_battlefield->setSmooth(m_options.smoothAnimation);
     play(Sound::EnemyAppears);
+}
+
+bool Fight::mayCapture()
+{
+    // A desktop that would ask the player now, its question still unanswered
+    // from start-up, would put it over the battlefield: a plain one instead.
+    if (m_services.desktop.screenshotPermission() != ScreenshotPermission::Unasked)
+        return true;
+    m_unansweredQuestion = true;
+    return false;
 }
 
 void Fight::placeEnemy()

@@ -101,6 +101,7 @@ public:
 
 private:
     void startFight();
+    bool mayCapture();
     void resetFight();
     void placeEnemy();
     void armTimedFight();
@@ -132,6 +133,7 @@ private:
     bool m_firstRunPending = false;
     bool m_captureProblemTold = false; // once a run
     bool m_screenshotsAsked = false; // once a run
+    bool m_unansweredQuestion = false; // a fight went without the desktop's picture for it
     GameTimer m_timedFightTimer{true, 0};
     GameTimer m_attackTimer{false, 60, &m_services.clock};
     GameTimer m_deathTimer{false, 100, &m_services.clock};

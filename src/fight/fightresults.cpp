@@ -8,6 +8,8 @@
 #include "settings/numbertext.h"
 #include "theme/stringtable.h"
 
+#include <utility>
+
 namespace {
 constexpr int CowardiceMessage = 12;
 const QString AppTitle = QStringLiteral("Trigoza");
@@ -110,7 +112,9 @@ void Fight::wrapUp()
 void Fight::tellCaptureProblem()
 {
     Desktop &desktop = m_services.desktop;
-    const CaptureProblem problem = desktop.takeCaptureProblem();
+    CaptureProblem problem = desktop.takeCaptureProblem();
+    if (std::exchange(m_unansweredQuestion, false))
+        problem = {CaptureProblem::NoAnswer, {}};
     if (problem.isNone() || m_captureProblemTold)
         return;
     m_captureProblemTold = true;
