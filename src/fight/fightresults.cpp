@@ -38,6 +38,8 @@ void Fight::leave()
 {
     if (!m_battlefield)
         return;
+    if (m_recorder.isRecording())
+        record(RecordedEvent::Kind::Leave, m_services.clock.nowMs());
     reportResults();
     wrapUp();
 }
@@ -84,6 +86,7 @@ void Fight::logFight(float shownMs)
     summary.timed = m_timedFightOn;
     summary.attackIntervalMs = m_options.attackInterval;
     summary.deathIntervalMs = m_options.deathInterval;
+    summary.replay = m_recorder.finish();
     m_services.log.fightEnded(summary);
 }
 
