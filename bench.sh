@@ -23,7 +23,7 @@ trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[
 
 build="build-bench"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_latency
+cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_bench_replay trigoza_latency
 
 out="$build/bench-results"
 mkdir -p "$out"
@@ -52,6 +52,11 @@ logged "$out/history.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_be
   --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
   --benchmark_out="$out/history.json" --benchmark_out_format=json
 
+echo "Replay benchmarks ($out/replay.txt)..."
+logged "$out/replay.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_replay" \
+  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+  --benchmark_out="$out/replay.json" --benchmark_out_format=json
+
 echo "End-to-end figures on a private desktop ($out/latency.txt)..."
 logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
   --program "$build/bin/trigoza" --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
@@ -72,5 +77,5 @@ elif [ "$wayland_status" -ne 77 ]; then
 fi
 
 echo
-python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" --wayland "$out/wayland.json" |
+python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" --wayland "$out/wayland.json" |
   tee "$out/table.md"
