@@ -19,9 +19,10 @@ const QSize FullHd(1920, 1080);
 
 // A won duel on a 1920x1080 screen that lasts `seconds`: a mouse reporting
 // every millisecond (its events handled 0 to 0.6 ms late) sweeps to the enemy
-// in 250 ms, hits him, and goes on moving until the leave; the attack and
-// death ticks come on their schedule. Returns the history row.
-FightSummary recordedDuel(double seconds)
+// in 250 ms, hits him, and goes on moving until movingMs (by default to the
+// leave); the attack and death ticks come on their schedule. Returns the
+// history row.
+FightSummary recordedDuel(double seconds, int movingMs = 1 << 30)
 {
     BenchFight f(FullHd);
     f.options.attackInterval = 60;
@@ -44,7 +45,8 @@ FightSummary recordedDuel(double seconds)
             f.desktop.cursor = to + QPoint((ms / 7) % 40 - 20, (ms / 11) % 30 - 15);
         else
             f.desktop.cursor = pos;
-        f.fight.mouseMove(f.desktop.cursor, quint64(1000000 + ms));
+        if (ms <= movingMs)
+            f.fight.mouseMove(f.desktop.cursor, quint64(1000000 + ms));
         if (!hit && ms == 270) {
             f.desktop.cursor = to;
             f.fight.fireShot(quint64(1000000 + ms));
@@ -89,7 +91,9 @@ void BM_RecordMove(benchmark::State &st)
 }
 BENCHMARK(BM_RecordMove);
 
-// Encoding the 3-second duel; "bytes" is the size of its recording.
+// Encoding the 3-second duel; "bytes" is the size of its recording with the
+// mouse moving all the time, "typical_bytes" with the mouse still after the
+// hit, as a duel mostly goes.
 void BM_RecordingOf3sDuel(benchmark::State &st)
 {
     const FightSummary row = recordedDuel(3.0);
@@ -98,6 +102,7 @@ void BM_RecordingOf3sDuel(benchmark::State &st)
         benchmark::DoNotOptimize(encodeRecording(recording));
     st.counters["bytes"] = double(row.replay.size());
     st.counters["events"] = double(recording.events.size());
+    st.counters["typical_bytes"] = double(recordedDuel(3.0, 300).replay.size());
 }
 BENCHMARK(BM_RecordingOf3sDuel)->Unit(benchmark::kMicrosecond);
 
