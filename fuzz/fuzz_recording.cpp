@@ -16,8 +16,8 @@ namespace {
 std::optional<Theme> themeFor(const FightRecording &r)
 {
     const RecordedTheme &t = r.theme;
-    if (t.attackFrameCount > 12 || t.dieFrameCount > 12 || t.frameWidth > 48 || t.frameHeight > 48
-        || r.screen.width() > 320 || r.screen.height() > 240)
+    if (t.attackFrameCount > 12 || t.dieFrameCount > 12 || t.frameWidth > 80 || t.frameHeight > 80
+        || r.screen.width() > 800 || r.screen.height() > 600)
         return std::nullopt;
     Theme theme;
     theme.attackStrip = makeStrip(t.attackFrameCount, t.frameWidth, t.frameHeight);
