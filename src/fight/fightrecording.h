@@ -58,8 +58,9 @@ struct FightRecording
     // events (a minute of a 1000 Hz mouse; some hundreds of kilobytes).
     static constexpr qint64 MaxDurationNs = 10LL * 60 * 1000 * 1000 * 1000;
     static constexpr int MaxEvents = 60000;
-    // The largest battlefield a recording may describe, in pixels each way.
-    static constexpr int MaxScreenSide = 16384;
+    // The largest battlefield a recording may describe, in logical pixels each
+    // way (an 8K screen; a replay draws it into a picture of that size).
+    static constexpr int MaxScreenSide = 8192;
 
     quint32 seed = 0;
     Options options; // as the fight copied them
