@@ -154,11 +154,6 @@ void Fight::startRecording()
     m_recorder.start(std::move(header), m_state.shownTime);
 }
 
-void Fight::record(RecordedEvent::Kind kind, double now, quint64 eventTime, QPoint pos)
-{
-    m_recorder.add(kind, now, eventTime, pos);
-}
-
 void Fight::armTimedFight()
 {
     const double r = m_services.random.next();
@@ -194,7 +189,7 @@ void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
     // One reading of the clock, for the rules and the recording alike.
     const double now = m_services.clock.nowMs();
-    record(RecordedEvent::Kind::Move, now, eventTime, pos);
+    m_recorder.add(RecordedEvent::Kind::Move, now, eventTime, pos);
     // The first place learned is the load position, not a move.
     if (!learnPointer(pos))
         checkDraw(pos, eventTime, now);
@@ -243,7 +238,7 @@ void Fight::runTick(Tick tick)
 void Fight::attackTick()
 {
     if (m_recorder.isRecording())
-        record(RecordedEvent::Kind::Attack, m_services.clock.nowMs());
+        m_recorder.add(RecordedEvent::Kind::Attack, m_services.clock.nowMs());
     ++m_state.attackFrame;
     trace("attack", m_state.attackFrame);
     if (m_battlefield)
@@ -277,7 +272,7 @@ void Fight::playerDies()
 void Fight::dieTick()
 {
     if (m_recorder.isRecording())
-        record(RecordedEvent::Kind::Die, m_services.clock.nowMs());
+        m_recorder.add(RecordedEvent::Kind::Die, m_services.clock.nowMs());
     ++m_state.dieFrame;
     trace("die", m_state.dieFrame);
     if (m_state.dieFrame == 1)
@@ -299,7 +294,7 @@ void Fight::scrambleTick()
     if (!m_battlefield)
         return;
     if (m_recorder.isRecording())
-        record(RecordedEvent::Kind::Scramble, m_services.clock.nowMs());
+        m_recorder.add(RecordedEvent::Kind::Scramble, m_services.clock.nowMs());
     QVector<QPointF> corners;
     corners.reserve(ScrambleBlocksPerTick);
     for (int i = 0; i < ScrambleBlocksPerTick; ++i) {
@@ -330,7 +325,7 @@ void Fight::trace(const char *event, double value)
 void Fight::pointerSeen(QPoint pos)
 {
     if (m_recorder.isRecording())
-        record(RecordedEvent::Kind::Seen, m_services.clock.nowMs(), 0, pos);
+        m_recorder.add(RecordedEvent::Kind::Seen, m_services.clock.nowMs(), 0, pos);
     if (!m_state.pointerKnown)
         learnPointer(pos);
 }

@@ -126,7 +126,6 @@ private:
     bool learnPointer(QPoint pos);
     void checkDraw(QPoint pos, quint64 eventTime, double now);
     void startRecording();
-    void record(RecordedEvent::Kind kind, double now, quint64 eventTime = 0, QPoint pos = QPoint());
     void tellCaptureProblem();
     void trace(const char *event, double value = 0);
 

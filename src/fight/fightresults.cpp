@@ -39,7 +39,7 @@ void Fight::leave()
     if (!m_battlefield)
         return;
     if (m_recorder.isRecording())
-        record(RecordedEvent::Kind::Leave, m_services.clock.nowMs());
+        m_recorder.add(RecordedEvent::Kind::Leave, m_services.clock.nowMs());
     reportResults();
     wrapUp();
 }

@@ -10,7 +10,7 @@ void Fight::fireShot(quint64 eventTime)
 {
     FightState &s = m_state;
     const double now = m_services.clock.nowMs();
-    record(RecordedEvent::Kind::Shot, now, eventTime);
+    m_recorder.add(RecordedEvent::Kind::Shot, now, eventTime);
     s.playerClicked = true;
     if (!m_attackTimer.isEnabled() && s.fightLive)
         m_attackTimer.setEnabled(true);
