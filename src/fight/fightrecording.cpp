@@ -23,10 +23,17 @@ enum Flag : quint64 {
     AllFlags = (1 << 13) - 1,
 };
 
-// The kind byte of an event: the kind in its low bits, then two flags.
+// The kind byte of an event: the kind in its low bits, two flags, and in the
+// top bits a small step of the event time (0 to 6 ms, stored plus one; 0:
+// the step follows as a number).
 constexpr quint8 KindMask = 0x07;
 constexpr quint8 HasEventTime = 0x08;
 constexpr quint8 Aimed = 0x10;
+constexpr int SmallStepShift = 5;
+constexpr qint64 LargestSmallStep = 6;
+// Within this step of event time (ms), the clock is written as its difference
+// from the step: input is handled about as late as the input before it.
+constexpr qint64 PredictedStep = 1000000;
 constexpr int KindCount = int(RecordedEvent::Kind::Leave) + 1;
 
 // Clock and event-time values stay far from where differences could overflow.
@@ -40,6 +47,27 @@ quint64 zigzag(qint64 v)
 qint64 unzigzag(quint64 v)
 {
     return qint64(v >> 1) ^ -qint64(v & 1);
+}
+
+// A pair of values as one, their bits interleaved: two small steps of the
+// pointer take one byte.
+quint64 interleave(quint32 x, quint32 y)
+{
+    quint64 v = 0;
+    for (int bit = 0; bit < 32; ++bit)
+        v |= (quint64((x >> bit) & 1) << (2 * bit)) | (quint64((y >> bit) & 1) << (2 * bit + 1));
+    return v;
+}
+
+std::pair<quint32, quint32> deinterleave(quint64 v)
+{
+    quint32 x = 0;
+    quint32 y = 0;
+    for (int bit = 0; bit < 32; ++bit) {
+        x |= quint32((v >> (2 * bit)) & 1) << bit;
+        y |= quint32((v >> (2 * bit + 1)) & 1) << bit;
+    }
+    return {x, y};
 }
 
 class Writer
@@ -237,21 +265,28 @@ struct Previous
     QPoint pos;
 };
 
+// The clock's step that an event's time step predicts.
+qint64 predictedClockStep(bool hasTime, qint64 step, const Previous &prev)
+{
+    return hasTime && prev.eventTime != 0 && qAbs(step) <= PredictedStep ? step * 1000000 : 0;
+}
+
 void writeEvent(Writer &w, const RecordedEvent &e, Previous &prev)
 {
     const bool hasTime = e.eventTime != 0;
-    w.byte(quint8(e.kind) | (hasTime ? HasEventTime : 0) | (e.aimed ? Aimed : 0));
-    w.signedValue(e.clockNs - prev.clockNs);
+    const qint64 step = hasTime ? qint64(e.eventTime) - prev.eventTime : 0;
+    const bool small = hasTime && step >= 0 && step <= LargestSmallStep;
+    w.byte(quint8(e.kind) | (hasTime ? HasEventTime : 0) | (e.aimed ? Aimed : 0)
+           | (small ? quint8((step + 1) << SmallStepShift) : 0));
+    if (hasTime && !small)
+        w.signedValue(step);
+    w.signedValue(e.clockNs - prev.clockNs - predictedClockStep(hasTime, step, prev));
     prev.clockNs = e.clockNs;
-    if (hasTime) {
-        w.signedValue(qint64(e.eventTime) - prev.eventTime);
+    if (hasTime)
         prev.eventTime = qint64(e.eventTime);
-    }
     const bool positioned = e.kind == RecordedEvent::Kind::Move || e.kind == RecordedEvent::Kind::Seen;
-    if (positioned || e.aimed) {
-        w.signedValue(e.pos.x() - prev.pos.x());
-        w.signedValue(e.pos.y() - prev.pos.y());
-    }
+    if (positioned || e.aimed)
+        w.unsignedValue(interleave(quint32(zigzag(e.pos.x() - prev.pos.x())), quint32(zigzag(e.pos.y() - prev.pos.y()))));
     if (positioned)
         prev.pos = e.pos;
 }
@@ -260,33 +295,42 @@ bool readEvent(Reader &in, const FightRecording &r, RecordedEvent &e, Previous &
 {
     const quint8 head = in.byte();
     const int kind = head & KindMask;
-    if (kind >= KindCount || (head & ~(KindMask | HasEventTime | Aimed))) {
+    if (kind >= KindCount) {
         in.fail(QStringLiteral("an event of an unknown kind"));
         return false;
     }
     e.kind = RecordedEvent::Kind(kind);
     e.aimed = head & Aimed;
+    const bool hasTime = head & HasEventTime;
+    const qint64 smallStep = head >> SmallStepShift;
     const bool input = e.kind == RecordedEvent::Kind::Move || e.kind == RecordedEvent::Kind::Seen
                        || e.kind == RecordedEvent::Kind::Shot;
-    if ((head & HasEventTime && !input) || (e.aimed && e.kind != RecordedEvent::Kind::Shot)) {
+    if ((hasTime && !input) || (e.aimed && e.kind != RecordedEvent::Kind::Shot) || (smallStep && !hasTime)) {
         in.fail(QStringLiteral("an event with values its kind does not have"));
         return false;
     }
-    e.clockNs = prev.clockNs + in.ranged(-LargestTime, LargestTime, "an event's time");
+    qint64 step = 0;
+    if (hasTime) {
+        step = smallStep ? smallStep - 1 : in.ranged(-LargestTime, LargestTime, "an event's timestamp");
+        if (!in.failed() && !smallStep && step >= 0 && step <= LargestSmallStep)
+            in.fail(QStringLiteral("a small step of event time is written at length"));
+        const qint64 time = prev.eventTime + step;
+        if (!in.failed() && (time <= 0 || time > LargestTime))
+            in.fail(QStringLiteral("an event's timestamp is out of range"));
+        e.eventTime = in.failed() ? 0 : quint64(time);
+    }
+    const qint64 clockStep = in.ranged(-LargestTime, LargestTime, "an event's time");
+    e.clockNs = prev.clockNs + clockStep + predictedClockStep(hasTime, step, prev);
     if (!in.failed() && qAbs(e.clockNs - r.shownNs) > FightRecording::MaxDurationNs)
         in.fail(QStringLiteral("an event lies outside the fight"));
     prev.clockNs = e.clockNs;
-    if (head & HasEventTime) {
-        const qint64 time = prev.eventTime + in.ranged(-LargestTime, LargestTime, "an event's timestamp");
-        if (!in.failed() && (time <= 0 || time > LargestTime))
-            in.fail(QStringLiteral("an event's timestamp is out of range"));
-        e.eventTime = quint64(time);
-        prev.eventTime = time;
-    }
+    if (hasTime)
+        prev.eventTime = qint64(e.eventTime);
     const bool positioned = e.kind == RecordedEvent::Kind::Move || e.kind == RecordedEvent::Kind::Seen;
     if (positioned || e.aimed) {
-        const qint64 x = prev.pos.x() + in.ranged(-65535, 65535, "a position");
-        const qint64 y = prev.pos.y() + in.ranged(-65535, 65535, "a position");
+        const auto [zx, zy] = deinterleave(in.unsignedValue());
+        const qint64 x = prev.pos.x() + unzigzag(zx);
+        const qint64 y = prev.pos.y() + unzigzag(zy);
         if (!in.failed() && (x < -32768 || x > 32767 || y < -32768 || y > 32767))
             in.fail(QStringLiteral("a position lies outside the battlefield's range"));
         e.pos = QPoint(int(x), int(y));
