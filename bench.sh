@@ -24,7 +24,7 @@ trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[
 
 build="build-bench"
 cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_latency
+cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_bench_replay trigoza_latency
 
 out="$build/bench-results"
 mkdir -p "$out"
@@ -52,6 +52,11 @@ echo "History benchmarks ($out/history.txt)..."
 logged "$out/history.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_history" \
   --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
   --benchmark_out="$out/history.json" --benchmark_out_format=json
+
+echo "Replay benchmarks ($out/replay.txt)..."
+logged "$out/replay.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_replay" \
+  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+  --benchmark_out="$out/replay.json" --benchmark_out_format=json
 
 echo "End-to-end figures on a private desktop ($out/latency.txt)..."
 logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
@@ -96,5 +101,5 @@ desktop_figures GNOME tests/e2e/gnome/session.sh bench/gnome_latency.py
 desktop_figures KDE tests/e2e/kde/session.sh bench/kde_latency.py
 
 echo
-python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" --wayland "$out/wayland.json" \
-  "${desktops[@]}" | tee "$out/table.md"
+python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" \
+  --wayland "$out/wayland.json" "${desktops[@]}" | tee "$out/table.md"

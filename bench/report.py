@@ -134,13 +134,13 @@ def main():
     parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
     parser.add_argument("micro")
     parser.add_argument("latency")
-    parser.add_argument("history", nargs="?")
+    parser.add_argument("more", nargs="*", help="further micro-benchmark results (history, replay)")
     parser.add_argument("--wayland")
     parser.add_argument("--desktop", action="append", default=[], metavar="NAME=FIGURES.json")
     args = parser.parse_args()
     runs, context = micro_figures(args.micro)
-    if args.history:
-        runs.update(micro_figures(args.history)[0])
+    for path in args.more:
+        runs.update(micro_figures(path)[0])
     figs = latency_figures(args.latency)
     t = Table()
 
@@ -182,6 +182,10 @@ def main():
     t.micro(runs, "BM_OpenStatisticsDialog", "history: opening the Statistics window over 10,000 fights", 150000)
     t.micro(runs, "BM_ChangeFilter", "history: one change of the Statistics window's filter")
     t.micro(runs, "BM_ExportHistory", "history: exporting 10,000 fights as CSV")
+    t.micro(runs, "BM_RecordMove", "replay: recording one pointer move", 1)
+    t.micro(runs, "BM_RecordingOf3sDuel", "replay: encoding a 3-second duel, 1000 Hz mouse (size: see replay.txt)")
+    t.micro(runs, "BM_ReplayTenSecondFight", "replay: a 10-second fight run again once through", 5000)
+    t.micro(runs, "BM_ReplayFrameOfTenSecondFight", "replay: the picture at the end of a 10-second fight, 1920x1080")
     t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
               lambda f: f["median"] <= 100)
     t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 56 MB",

@@ -114,6 +114,8 @@ private slots:
     void unwritablePlaceLosesOnlyItsRows_data();
     void unwritablePlaceLosesOnlyItsRows();
     void csvText();
+    void versionOneFileKeepsEveryFight();
+    void replayGoesWithItsRow();
 
     void dialogWithoutFights();
     void dialogCountsAndFilters();
@@ -460,6 +462,7 @@ void HistoryTest::csvText()
     first.shownMs = 200;
     first.bulletsUsed = 2;
     first.timed = true;
+    first.replay = QByteArrayLiteral("a recording, never exported");
     FightRecord second = notWon(Outcome::Cowardice, QStringLiteral("Custom"));
     second.startedAt = QDateTime(QDate(2026, 12, 13), QTime(1, 2, 3), Qt::OffsetFromUTC, 3600);
     second.shownMs = 5; // not won: no times, whatever the record holds
@@ -480,6 +483,59 @@ void HistoryTest::csvText()
     QVERIFY(out.open(QIODevice::WriteOnly));
     QVERIFY(store.exportCsv(out));
     QCOMPARE(QString::fromUtf8(out.data()), expected);
+}
+
+// A file written before fights kept their recordings: every fight is kept,
+// none has a replay, and new fights keep theirs.
+void HistoryTest::versionOneFileKeepsEveryFight()
+{
+    const QString path = freshPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::copy(QStringLiteral(TRIGOZA_SOURCE_DIR "/tests/data/history-v1.sqlite"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+    HistoryDatabase store(path);
+    QVERIFY(store.isOpen());
+    QVERIFY(store.notice().isEmpty());
+    const QList<FightRecord> records = store.records();
+    QCOMPARE(records.size(), 6);
+    FightRecord first = won(210.5, QStringLiteral("Beginner"));
+    first.startedAt = QDateTime(QDate(2026, 11, 30), QTime(20, 15, 0, 125), Qt::UTC);
+    first.shownMs = 222.25;
+    QCOMPARE(records.first(), first);
+    QCOMPARE(records.last().outcome, Outcome::Cowardice);
+    QCOMPARE(records.last().attackIntervalMs, 65);
+    QCOMPARE(std::count_if(records.begin(), records.end(), [](const FightRecord &r) { return r.timed; }), 1);
+    for (const FightRecord &record : records)
+        QVERIFY(store.replayOf(record).isEmpty());
+    QVERIFY(store.lastFight()->replay.isEmpty());
+
+    FightRecord newer = won(190);
+    newer.replay = QByteArrayLiteral("recording");
+    QVERIFY(store.add(newer));
+    QCOMPARE(store.records().size(), 7);
+    QCOMPARE(store.lastFight()->replay, newer.replay);
+}
+
+// The recording is stored with its row and read back only when asked for;
+// bytes that are no recording are kept as they are, the row untouched.
+void HistoryTest::replayGoesWithItsRow()
+{
+    FightRecord first = won(187.25);
+    first.replay = QByteArray("\x00\xff damaged", 10);
+    FightRecord second = notWon(Outcome::Lost);
+    second.startedAt = Noon.addSecs(5);
+    HistoryDatabase store(freshPath());
+    QVERIFY(store.add(first));
+    QVERIFY(store.add(second));
+
+    const QList<FightRecord> records = store.records();
+    FightRecord firstRow = first;
+    firstRow.replay.clear();
+    QCOMPARE(records, (QList<FightRecord>{firstRow, second}));
+    QCOMPARE(store.replayOf(records.first()), first.replay);
+    QVERIFY(store.replayOf(records.last()).isEmpty());
+    QCOMPARE(*store.lastFight(), second);
 }
 
 void HistoryTest::dialogWithoutFights()

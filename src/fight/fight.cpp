@@ -105,6 +105,7 @@ void Fight::startFight()
     m_battlefield->show();
     m_state.shownTime = m_services.clock.nowMs();
     trace("shown");
+    startRecording();
     m_battlefield->setSmooth(m_options.smoothAnimation);
     play(Sound::EnemyAppears);
 }
@@ -146,6 +147,23 @@ void Fight::loadBattlefield()
     m_battlefield->setAimLinesVisible(m_options.aimLines && m_options.smoothAnimation);
 }
 
+void Fight::startRecording()
+{
+    FightRecording header;
+    header.seed = m_state.seed;
+    header.options = m_options;
+    header.theme = RecordedTheme::of(m_theme);
+    header.screen = QSize(m_state.screenWidth, m_state.screenHeight);
+    header.knowsPointer = m_services.desktop.knowsPointer();
+    header.canMovePointer = m_services.desktop.canMovePointer();
+    header.timed = m_timedFightOn;
+    header.firstRun = m_firstRunPending;
+    header.awaitsFirstMoveOfRun = m_noMoveTriggerYet;
+    if (header.knowsPointer)
+        header.loadCursor = QPoint(m_state.loadCursorX, m_state.loadCursorY);
+    m_recorder.start(std::move(header), m_state.shownTime);
+}
+
 void Fight::armTimedFight()
 {
     const double r = m_services.random.next();
@@ -179,16 +197,19 @@ void Fight::timedFightTick()
 
 void Fight::mouseMove(QPoint pos, quint64 eventTime)
 {
+    // One reading of the clock, for the rules and the recording alike.
+    const double now = m_services.clock.nowMs();
+    m_recorder.add(RecordedEvent::Kind::Move, now, eventTime, pos);
     // The first place learned is the load position, not a move.
     if (!learnPointer(pos))
-        checkDraw(pos, eventTime);
+        checkDraw(pos, eventTime, now);
     if (m_battlefield && m_options.aimLines && m_state.enemyAlive && m_options.smoothAnimation)
         m_battlefield->moveAimLines(pos);
 }
 
 // The draw trigger: the first move away from the load position, or any move
 // after a click before one.
-void Fight::checkDraw(QPoint pos, quint64 eventTime)
+void Fight::checkDraw(QPoint pos, quint64 eventTime, double now)
 {
     const bool moved = pos.x() != m_state.loadCursorX || pos.y() != m_state.loadCursorY;
     if ((moved && m_state.awaitingFirstMove) || (m_state.playerClicked && m_noMoveTriggerYet)) {
@@ -196,7 +217,7 @@ void Fight::checkDraw(QPoint pos, quint64 eventTime)
         // Once the enemy is hit the clock has stopped; a later move (such as
         // the recoil of the hitting shot) does not restart it.
         if (m_state.enemyAlive) {
-            m_state.drawStartTime = m_services.clock.nowMs();
+            m_state.drawStartTime = now;
             m_state.drawStartEventTime = eventTime;
             m_state.drawTriggered = true;
             trace("trigger", double(eventTime));
@@ -209,8 +230,25 @@ void Fight::checkDraw(QPoint pos, quint64 eventTime)
     }
 }
 
+void Fight::runTick(Tick tick)
+{
+    switch (tick) {
+    case Tick::Attack:
+        m_attackTimer.tick();
+        break;
+    case Tick::Death:
+        m_deathTimer.tick();
+        break;
+    case Tick::Scramble:
+        m_scrambleTimer.tick();
+        break;
+    }
+}
+
 void Fight::attackTick()
 {
+    if (m_recorder.isRecording())
+        m_recorder.add(RecordedEvent::Kind::Attack, m_services.clock.nowMs());
     ++m_state.attackFrame;
     trace("attack", m_state.attackFrame);
     if (m_battlefield)
@@ -243,6 +281,8 @@ void Fight::playerDies()
 
 void Fight::dieTick()
 {
+    if (m_recorder.isRecording())
+        m_recorder.add(RecordedEvent::Kind::Die, m_services.clock.nowMs());
     ++m_state.dieFrame;
     trace("die", m_state.dieFrame);
     if (m_state.dieFrame == 1)
@@ -263,6 +303,8 @@ void Fight::scrambleTick()
 {
     if (!m_battlefield)
         return;
+    if (m_recorder.isRecording())
+        m_recorder.add(RecordedEvent::Kind::Scramble, m_services.clock.nowMs());
     QVector<QPointF> corners;
     corners.reserve(ScrambleBlocksPerTick);
     for (int i = 0; i < ScrambleBlocksPerTick; ++i) {
@@ -292,6 +334,8 @@ void Fight::trace(const char *event, double value)
 
 void Fight::pointerSeen(QPoint pos)
 {
+    if (m_recorder.isRecording())
+        m_recorder.add(RecordedEvent::Kind::Seen, m_services.clock.nowMs(), 0, pos);
     if (!m_state.pointerKnown)
         learnPointer(pos);
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "fight/battlefieldview.h"
+#include "fight/fightrecorder.h"
 #include "fight/fightstate.h"
 #include "fight/gametimer.h"
 #include "settings/options.h"
@@ -75,6 +76,9 @@ public:
     void leave();
 
     // Timer ticks.
+    enum class Tick { Attack, Death, Scramble };
+    // Runs one tick of a fight timer now, as the end of its countdown does.
+    void runTick(Tick tick);
     void timedFightTick();
     void attackTick();
     void dieTick();
@@ -83,6 +87,9 @@ public:
     const FightState &state() const { return m_state; }
     bool isOn() const { return m_battlefield != nullptr; }
     bool awaitsFirstMoveOfRun() const { return m_noMoveTriggerYet; }
+    // Whether a draw trigger has happened in this run of the game (a replay
+    // starts its fight as the recorded one started).
+    void setAwaitsFirstMoveOfRun(bool awaits) { m_noMoveTriggerYet = awaits; }
     bool firstRunPending() const { return m_firstRunPending; }
     const GameTimer &timedFightTimer() const { return m_timedFightTimer; }
     const GameTimer &attackTimer() const { return m_attackTimer; }
@@ -118,7 +125,8 @@ private:
     QPoint cursorOnBattlefield() const;
     QPoint aimPoint() const;
     bool learnPointer(QPoint pos);
-    void checkDraw(QPoint pos, quint64 eventTime);
+    void checkDraw(QPoint pos, quint64 eventTime, double now);
+    void startRecording();
     void tellCaptureProblem();
     void trace(const char *event, double value = 0);
 
@@ -142,4 +150,5 @@ private:
     QPoint m_origin;
     std::unique_ptr<BattlefieldView> m_battlefield;
     FightTrace *m_trace = nullptr;
+    FightRecorder m_recorder;
 };

@@ -40,6 +40,8 @@ void Fight::leave()
 {
     if (!m_battlefield)
         return;
+    if (m_recorder.isRecording())
+        m_recorder.add(RecordedEvent::Kind::Leave, m_services.clock.nowMs());
     reportResults();
     wrapUp();
 }
@@ -86,6 +88,7 @@ void Fight::logFight(float shownMs)
     summary.timed = m_timedFightOn;
     summary.attackIntervalMs = m_options.attackInterval;
     summary.deathIntervalMs = m_options.deathInterval;
+    summary.replay = m_recorder.finish();
     m_services.log.fightEnded(summary);
 }
 

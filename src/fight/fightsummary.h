@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
 #include <optional>
@@ -18,6 +19,9 @@ struct FightSummary
     bool timed = false;
     int attackIntervalMs = 0; // the two values of "Animation Speed" as set
     int deathIntervalMs = 0;
+    // The fight's recording (encodeRecording()), to watch it again; empty
+    // when it has none.
+    QByteArray replay;
 
     bool operator==(const FightSummary &) const = default;
 };

@@ -9,6 +9,8 @@
 void Fight::fireShot(quint64 eventTime)
 {
     FightState &s = m_state;
+    const double now = m_services.clock.nowMs();
+    m_recorder.add(RecordedEvent::Kind::Shot, now, eventTime);
     s.playerClicked = true;
     if (!m_attackTimer.isEnabled() && s.fightLive)
         m_attackTimer.setEnabled(true);
@@ -19,6 +21,7 @@ void Fight::fireShot(quint64 eventTime)
     }
 
     const QPoint aim = aimPoint();
+    m_recorder.aimed(aim);
     ++s.shotsFired;
     trace("shot", double(eventTime));
     play(Sound::PlayerShoots);
@@ -31,7 +34,7 @@ void Fight::fireShot(quint64 eventTime)
             --s.bulletsLeft;
         return;
     }
-    s.hitTime = m_services.clock.nowMs();
+    s.hitTime = now;
     s.hitEventTime = eventTime;
     trace("hit", double(eventTime));
     if (!s.drawTriggered) {

@@ -174,7 +174,7 @@ bool HistoryDatabase::add(const FightRecord &record)
 bool HistoryDatabase::insert(const FightRecord &record)
 {
     QSqlQuery insert(database());
-    insert.prepare(QStringLiteral("INSERT INTO fights (%1) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Columns));
+    insert.prepare(QStringLiteral("INSERT INTO fights (%1, replay) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Columns));
     insert.addBindValue(record.startedAt.toUTC().toString(Qt::ISODateWithMs));
     insert.addBindValue(outcomeKey(record.outcome));
     insert.addBindValue(optionalValue(record.shownMs));
@@ -184,6 +184,7 @@ bool HistoryDatabase::insert(const FightRecord &record)
     insert.addBindValue(record.timed ? 1 : 0);
     insert.addBindValue(record.attackIntervalMs);
     insert.addBindValue(record.deathIntervalMs);
+    insert.addBindValue(record.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(record.replay));
     return insert.exec();
 }
 
@@ -208,6 +209,35 @@ QList<FightRecord> HistoryDatabase::records() const
     if (!readRecords(records))
         records.clear();
     return records;
+}
+
+QByteArray HistoryDatabase::replayOf(const FightRecord &record) const
+{
+    if (!m_open)
+        return {};
+    QSqlQuery select(database());
+    select.prepare(QStringLiteral("SELECT replay FROM fights WHERE started_at = ? AND outcome = ? AND bullets_used = ?"
+                                  " ORDER BY id DESC LIMIT 1"));
+    select.addBindValue(record.startedAt.toUTC().toString(Qt::ISODateWithMs));
+    select.addBindValue(outcomeKey(record.outcome));
+    select.addBindValue(record.bulletsUsed);
+    if (!select.exec() || !select.next())
+        return {};
+    return select.value(0).toByteArray();
+}
+
+std::optional<FightRecord> HistoryDatabase::lastFight() const
+{
+    if (!m_open)
+        return std::nullopt;
+    QSqlQuery select(database());
+    if (!select.exec(QStringLiteral("SELECT %1, replay FROM fights ORDER BY id DESC LIMIT 1").arg(Columns))
+        || !select.next())
+        return std::nullopt;
+    auto record = recordFrom(select);
+    if (record)
+        record->replay = select.value(9).toByteArray();
+    return record;
 }
 
 bool HistoryDatabase::clear()

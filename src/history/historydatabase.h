@@ -4,6 +4,7 @@
 
 #include <QList>
 #include <QString>
+#include <optional>
 
 class QIODevice;
 class QSqlDatabase;
@@ -39,8 +40,14 @@ public:
     QString notice() const;
 
     bool add(const FightRecord &record);
-    // Oldest first; empty when the file cannot be read.
+    // Oldest first; empty when the file cannot be read. Their replays are
+    // left out (they are larger than all the rest): replayOf() reads one.
     QList<FightRecord> records() const;
+    // The replay kept with the newest fight of the same start, outcome and
+    // bullets as record; empty when it has none or cannot be read.
+    QByteArray replayOf(const FightRecord &record) const;
+    // The newest fight, with its replay; none when there is none.
+    std::optional<FightRecord> lastFight() const;
     bool clear();
     // Writes historyCsv() of all fights; false when they cannot be read or written.
     bool exportCsv(QIODevice &out) const;

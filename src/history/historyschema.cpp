@@ -23,6 +23,8 @@ const std::array<QStringList, HistorySchemaVersion> &migrationSteps()
                                    " timed INTEGER NOT NULL,"
                                    " attack_interval_ms INTEGER NOT NULL,"
                                    " death_interval_ms INTEGER NOT NULL)")},
+        // The fight's recording for its replay; the fights kept before have none.
+        QStringList{QStringLiteral("ALTER TABLE fights ADD COLUMN replay BLOB NULL")},
     };
     return steps;
 }
