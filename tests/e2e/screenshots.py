@@ -82,7 +82,8 @@ def save(shot, path, region=None, half=False, crop=None):
         ops += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
                 "-filter", "point", "-resize", "200%"]
     if crop:
-        ops += ["-crop", "%dx%d+%d+%d" % crop, "+repage"]
+        x, y, w, h = crop
+        ops += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
     if half:
         ops += ["-resize", "50%"]
     subprocess.run(["convert"] + ops + ["-strip", path], check=True)
@@ -167,12 +168,14 @@ def replay_window(game, path):
     key("alt+g")
     key("r")
     replay = game.wait_window("^Replay$")
+    geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(replay)),
+                          10, "the Replay window at its size")
     activate(replay)
     time.sleep(0.3)
     for _ in range(5):
         key("Next")
     time.sleep(0.3)
-    save(screenshot(), path, crop=window_geometry(replay))
+    save(screenshot(), path, crop=geometry)
     key("Escape")
     wait_gone(replay)
 
