@@ -2,13 +2,14 @@
 # Measures Trigoza: installs what is missing, builds in Release into
 # build-bench/, runs the micro-benchmarks of the drawing and the end-to-end
 # latency tool against the real program on a private desktop (Xvfb 1920x1080x24,
-# openbox, PulseAudio with a null output) and, as root, the Wayland figures on a
-# headless sway with the screenshot portal (every server started here is stopped
-# at the end), and prints one table of medians and spreads against the targets.
+# openbox, PulseAudio with a null output) and, as root, the Wayland figures on
+# headless desktops: sway with the screenshot portal, GNOME and KDE Plasma (every
+# server started here is stopped at the end), and prints one table of medians
+# and spreads against the targets.
 # The table is also left in build-bench/bench-results/table.md, beside the raw
 # results.
 #
-#   ./bench.sh                    # everything, about three minutes
+#   ./bench.sh                    # everything, about six minutes
 #   BENCH_RUNS=5 ./bench.sh       # fewer fights per end-to-end figure (default 20)
 #   BENCH_REPETITIONS=3 ./bench.sh  # fewer micro-benchmark repetitions (default 10)
 set -euo pipefail
@@ -76,6 +77,29 @@ elif [ "$wayland_status" -ne 77 ]; then
   exit 1
 fi
 
+# F2 -> enemy per desktop, beside each one's own capture time: GNOME (the
+# portal), KDE Plasma (KWin's screenshot interface and the KDE portal). Each
+# desktop needs root and its packages; without them its rows say so.
+desktops=()
+desktop_figures() {
+  local name=$1 session=$2 script=$3
+  rm -f "$out/$name.json"
+  local status=0
+  echo "$name figures on a private headless desktop ($out/$name.txt)..."
+  TRIGOZA_BIN="$build/bin/trigoza" TRIGOZA_BUILD="$build" E2E_WORKDIR="$out/$name" bash "$session" \
+    "$script" --runs "${BENCH_RUNS:-20}" >"$out/$name.txt" 2>&1 || status=$?
+  if [ "$status" -eq 0 ]; then
+    cp "$out/$name/case/latency.json" "$out/$name.json"
+  elif [ "$status" -ne 77 ]; then
+    echo "bench: the $name figures failed (log: $out/$name.txt)" >&2
+    tail -n 20 "$out/$name.txt" >&2
+    exit 1
+  fi
+  desktops+=(--desktop "$name=$out/$name.json")
+}
+desktop_figures GNOME tests/e2e/gnome/session.sh bench/gnome_latency.py
+desktop_figures KDE tests/e2e/kde/session.sh bench/kde_latency.py
+
 echo
-python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" --wayland "$out/wayland.json" |
-  tee "$out/table.md"
+python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" \
+  --wayland "$out/wayland.json" "${desktops[@]}" | tee "$out/table.md"

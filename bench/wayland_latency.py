@@ -110,12 +110,14 @@ def measure(runs):
     ]
 
 
-def main():
-    parser = argparse.ArgumentParser(description=__doc__.splitlines()[0])
+def main(measure_figures=measure, doc=__doc__):
+    """The command line of a desktop's latency script: --runs and --json; the
+    figures of measure_figures(runs) are written and printed."""
+    parser = argparse.ArgumentParser(description=doc.splitlines()[0])
     parser.add_argument("--runs", type=int, default=20)
     parser.add_argument("--json", help="where the figures go (default: latency.json in the work folder)")
     args = parser.parse_args()
-    figures = measure(args.runs)
+    figures = measure_figures(args.runs)
     with open(args.json or os.path.join(work_dir(), "latency.json"), "w") as f:
         json.dump({"figures": figures}, f, indent=1)
     for fig in figures:

@@ -17,8 +17,9 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 
 # To run every test: a virtual X server with a window manager, a sound server
 # with a null output, the tools that drive and watch the program, the benchmarks,
-# the package and the checkers of the package and its desktop files, and a
-# headless Wayland desktop.
+# the package and the checkers of the package and its desktop files, headless
+# Wayland desktops (sway, GNOME, KDE Plasma), and the window managers of GNOME
+# and KDE on X11.
 TRIGOZA_TEST_PACKAGES=(
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
@@ -28,6 +29,22 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
+  # The game on a headless KDE Plasma desktop: KWin, the KDE portal (a Qt 5
+  # program: its Wayland plug-in; its dialogs need Plasma's workspace and
+  # Kirigami, or it refuses every request), Python's GObject bindings for the
+  # test's own D-Bus calls (a pipe passed to KWin) and the accessibility bus
+  # through which it reads the game's messages.
+  kwin-wayland xdg-desktop-portal-kde plasma-workspace qml-module-org-kde-kirigami2 qtwayland5 python3-gi
+  at-spi2-core
+  # The game on a headless GNOME desktop: gnome-shell (mutter's remote desktop
+  # gives the input), the portal's GNOME back end, gsettings with its store,
+  # Mesa's software renderer, the accessibility bus and the Python bindings
+  # that the cases read it and D-Bus with.
+  gnome-shell xdg-desktop-portal-gnome dconf-gsettings-backend libglib2.0-bin libgl1-mesa-dri
+  gir1.2-atspi-2.0 python3-dbus
+  # The game on X11 under the window managers of GNOME and KDE, with a panel
+  # made with python3-xlib.
+  mutter kwin-x11 python3-xlib
 )
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.

@@ -14,6 +14,7 @@ struct WindowFixture : FightWorld<BattlefieldWindows>
     explicit WindowFixture(bool blood = false, bool privatePointer = false)
     {
         battlefields.setFight(&fight);
+        battlefields.setDesktop(&desktop);
         battlefields.setFullScreen(privatePointer);
         desktop.pointerPrivate = privatePointer;
         options.blood = blood;
@@ -162,6 +163,7 @@ void TestBattlefield::rightButtonAndEscapeEndTheFight()
         f.fightNowAt(300, 200);
         QCOMPARE(f.window(), w.data());
         QVERIFY(w->isVisible());
+        QCOMPARE(f.desktop.broughtToFront, QList<WId>(2, w->winId())); // at each showing
         QCOMPARE(f.shown().copy(300, 200, 40, 70), w->picture().copy(300, 200, 40, 70));
     }
 }
@@ -218,15 +220,20 @@ void TestBattlefield::firstFightInThePreparedWindow()
     QFETCH(bool, fullScreen);
     FightWorld<BattlefieldWindows> world;
     world.battlefields.setFight(&world.fight);
+    world.battlefields.setDesktop(&world.desktop);
     world.battlefields.setFullScreen(fullScreen);
-    world.battlefields.prepare(QRect(QPoint(), world.desktop.size), world.desktop);
+    world.battlefields.prepare(QRect(QPoint(), world.desktop.size));
     const QWidgetList prepared = QApplication::topLevelWidgets();
+    // Already in the state it shows in: the first showing changes none.
+    for (QWidget *widget : prepared)
+        QCOMPARE(widget->windowHandle()->windowStates().testFlag(Qt::WindowFullScreen), fullScreen);
     world.desktop.screen = world.desktop.screen.mirrored(); // the desktop changes before Fight Now
     world.fightNowAt(200, 100);
 
     BattlefieldWindow *w = world.battlefields.current();
     QVERIFY(w && prepared.contains(w));
     QCOMPARE(QApplication::topLevelWidgets().size(), prepared.size());
+    QCOMPARE(world.desktop.broughtToFront, QList<WId>{w->winId()}); // over the program the player works in
     QVERIFY(QTest::qWaitForWindowExposed(w));
     // What the window system holds for the window, not a fresh rendering.
     const auto grabbed = [w] {

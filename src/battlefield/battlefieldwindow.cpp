@@ -53,6 +53,10 @@ void BattlefieldWindow::reuse(Fight &fight, QPoint origin)
 void BattlefieldWindow::prepare()
 {
     winId();
+    // Set on the hidden window, the state costs the window system nothing
+    // and lasts: every showing maps the window in it at once.
+    if (m_fullScreen)
+        setWindowState(windowState() | Qt::WindowFullScreen);
     // The first painting of a full-screen window makes its buffer, tens of
     // milliseconds of fresh memory here and in the window system: done now,
     // it is not on the first fight's path.
@@ -196,6 +200,7 @@ void LiveBattlefield::show()
     m_window->raise();
     m_window->activateWindow();
     m_window->setFocus();
+    m_owner.bringToFront(*m_window);
 }
 
 BattlefieldWindows::~BattlefieldWindows()
@@ -218,14 +223,21 @@ std::unique_ptr<BattlefieldView> BattlefieldWindows::create(const QRect &screen)
     return std::make_unique<LiveBattlefield>(window, *this);
 }
 
-void BattlefieldWindows::prepare(const QRect &screen, Desktop &desktop)
+void BattlefieldWindows::prepare(const QRect &screen)
 {
     if (m_spare)
         return;
     auto *window = new BattlefieldWindow(nullptr, screen, m_fullScreen);
     window->prepare();
-    desktop.prepareCapture(window->picture());
+    if (m_desktop)
+        m_desktop->prepareCapture(window->picture());
     m_spare = window;
+}
+
+void BattlefieldWindows::bringToFront(const BattlefieldWindow &window)
+{
+    if (m_desktop)
+        m_desktop->bringToFront(window.winId());
 }
 
 void BattlefieldWindows::keep(BattlefieldWindow *window)

@@ -90,20 +90,24 @@ class BattlefieldWindows final : public BattlefieldFactory
 public:
     ~BattlefieldWindows() override;
     void setFight(Fight *fight) { m_fight = fight; }
+    // The desktop that brings a battlefield to the front when it shows.
+    void setDesktop(Desktop *desktop) { m_desktop = desktop; }
     // Battlefields in the window system's full-screen state from now on.
     void setFullScreen(bool fullScreen) { m_fullScreen = fullScreen; }
     std::unique_ptr<BattlefieldView> create(const QRect &screen) override;
     // Makes the window of the first fight ahead of time (after start-up), and
     // a first capture into its picture, so that the first fight starts as
     // fast as the later ones.
-    void prepare(const QRect &screen, Desktop &desktop);
+    void prepare(const QRect &screen);
     // The window of the fight that is on; null between fights.
     BattlefieldWindow *current() const { return m_current; }
     // Takes back the hidden window of an ended fight.
     void keep(BattlefieldWindow *window);
+    void bringToFront(const BattlefieldWindow &window);
 
 private:
     Fight *m_fight = nullptr;
+    Desktop *m_desktop = nullptr;
     bool m_fullScreen = false;
     QPointer<BattlefieldWindow> m_spare;
     QPointer<BattlefieldWindow> m_current;

@@ -5,6 +5,7 @@
 #include <QRect>
 #include <QSize>
 #include <QString>
+#include <qwindowdefs.h> // WId
 
 // A top-level window as the window system names it.
 struct WindowRef
@@ -65,11 +66,15 @@ public:
     virtual void setCursorPos(QPoint pos) = 0;
     // What the window system lets a program do. Where the pointer is, before
     // any input reaches the program; moving the pointer; placing its own
-    // windows anywhere (else a window that covers the screen must ask for the
-    // full-screen state).
+    // windows anywhere, over the panels too (else a window that covers the
+    // screen must ask for the full-screen state).
     virtual bool knowsPointer() const { return true; }
     virtual bool canMovePointer() const { return true; }
     virtual bool canPlaceWindows() const { return true; }
+    // Whether the window system puts a program's dialog over its full-screen
+    // window, centred on it and with the keyboard; else the game shows its
+    // boxes inside the full-screen window.
+    virtual bool placesDialogsOverFullScreen() const { return true; }
     // Why the last capture failed; none when it did not. Reading it clears it.
     virtual CaptureProblem takeCaptureProblem() { return {}; }
     virtual DesktopFamily family() const { return DesktopFamily::Other; }
@@ -86,6 +91,10 @@ public:
     // Brings the top-level window with this class and title to the front;
     // false when none exists.
     virtual bool activateWindow(const WindowRef &window) = 0;
+    // Brings one of this program's windows, just shown, to the front with the
+    // keyboard, also while the player works in another program, where the
+    // window system lets a program do so.
+    virtual void bringToFront(WId window) { Q_UNUSED(window); }
 };
 
 // The real desktop of this system (X11, Wayland or Win32).

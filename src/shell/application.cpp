@@ -57,9 +57,10 @@ int runTrigoza(QApplication &app)
     QtSoundPlayer sound;
     QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
     BattlefieldWindows battlefields;
+    battlefields.setDesktop(desktop.get());
     battlefields.setFullScreen(!desktop->canPlaceWindows());
     AppDialogs dialogs(store, help, battlefields);
-    dialogs.setInsetOverBattlefield(!desktop->canPlaceWindows());
+    dialogs.setInsetOverBattlefield(!desktop->placesDialogsOverFullScreen());
     HistoryLog history(HistoryDatabase::defaultPath());
     history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };
     Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, history, store, battlefields});
@@ -98,7 +99,7 @@ int runTrigoza(QApplication &app)
     sound.setSoundFiles(theme.soundFiles());
     // Once the event loop runs, i.e. after the main window is drawn.
     QTimer::singleShot(0, &window, [&] {
-        battlefields.prepare(desktop->screenGeometry(), *desktop);
+        battlefields.prepare(desktop->screenGeometry());
         history.database();
         fight.askForScreenshots();
     });

@@ -702,6 +702,20 @@ def sure_hit(box):
     return (xs[0] + xs[1]) // 2, (ys[0] + ys[1]) // 2
 
 
+def run_named_case(cases, usage):
+    """Runs the case that the command line names (one of cases, by name), for
+    desktops that take their own pictures; prints PASS or FAIL and exits with
+    the status ctest reads. usage is shown for a missing or unknown name."""
+    if len(sys.argv) != 2 or sys.argv[1] not in cases:
+        sys.exit(usage)
+    try:
+        cases[sys.argv[1]]()
+    except AssertionError as failure:
+        print("FAIL: %s" % failure)
+        sys.exit(1)
+    print("PASS")
+
+
 def run_case(main):
     """Runs a case and turns its outcome into the exit status ctest reads; on a
     failure the screen is kept as failure.png in the case's folder."""

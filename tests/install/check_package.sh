@@ -45,6 +45,10 @@ appstreamcli validate --no-net "$out/root/usr/share/metainfo/$id.metainfo.xml" >
   { cat "$out/appstream.log" >&2; fail "appstreamcli validate"; }
 desktop-file-validate "$out/root/usr/share/applications/$id.desktop" ||
   fail "desktop-file-validate"
+# KWin grants its screenshot interface to the entry that names the program's own file.
+for line in "Exec=/usr/games/trigoza" "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2"; do
+  grep -qx "$line" "$out/root/usr/share/applications/$id.desktop" || fail "the desktop entry lacks $line"
+done
 
 # The manual page reads without complaints.
 man_warnings=$(LC_ALL=C.UTF-8 MANROFFSEQ='' MANWIDTH=80 man --warnings -l "$out/root/usr/share/man/man6/trigoza.6.gz" 2>&1 >/dev/null || true)

@@ -60,6 +60,7 @@ public:
     QList<QPoint> cursorMoves;
     WindowRef foreground;
     QList<WindowRef> activated;
+    QList<WId> broughtToFront; // this program's windows, in order
     // A desktop that keeps the pointer to itself, as Wayland does.
     bool pointerPrivate = false;
     // Why a capture fails while screen is null; what takeCaptureProblem() says.
@@ -109,6 +110,7 @@ public:
         activated.append(window);
         return true;
     }
+    void bringToFront(WId window) override { broughtToFront.append(window); }
 };
 
 class FakeSound : public SoundPlayer

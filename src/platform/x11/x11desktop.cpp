@@ -217,6 +217,11 @@ public:
         return true;
     }
 
+    // Window managers with panels (mutter, KWin) fit a window of the screen's
+    // size into the area that the panels leave free, and keep the panels live
+    // over the rest: only the full-screen state covers them.
+    bool canPlaceWindows() const override { return false; }
+
     // The shared segment and its first filling (fresh pages on both sides)
     // cost tens of milliseconds: not on the first fight's path.
     void prepareCapture(QImage &picture) override { grabScreen(picture); }
@@ -241,6 +246,16 @@ public:
             }
         }
         return false;
+    }
+
+    // Qt asks for the focus as the program itself, with the time of the last
+    // event it saw: a window manager that prevents focus stealing may refuse
+    // that while the player types in another program. A pager's request is
+    // honoured at once.
+    void bringToFront(WId window) override
+    {
+        if (m_display)
+            sendActivate(Window(window));
     }
 
 private:

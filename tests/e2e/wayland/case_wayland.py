@@ -9,11 +9,11 @@
 import contextlib
 import os
 import subprocess
-import sys
 import time
 
 from wayland_e2e import (Pointer, Shot, WaylandGame, box_size, check, enemy_box, screenshot,
                          sure_hit, wait_until, without_pointer, work_dir)
+from trigoza_e2e import run_named_case
 
 # Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
 SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
@@ -139,15 +139,7 @@ def no_portal():
 
 
 def main():
-    cases = {"duel": duel, "no_portal": no_portal}
-    if len(sys.argv) != 2 or sys.argv[1] not in cases:
-        sys.exit(__doc__)
-    try:
-        cases[sys.argv[1]]()
-    except AssertionError as failure:
-        print("FAIL: %s" % failure)
-        sys.exit(1)
-    print("PASS")
+    run_named_case({"duel": duel, "no_portal": no_portal}, __doc__)
 
 
 if __name__ == "__main__":
