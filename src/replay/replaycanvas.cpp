@@ -24,7 +24,7 @@ void ReplayCanvas::setHitBoxShown(bool shown)
 
 QSize ReplayCanvas::sizeHint() const
 {
-    return {640, 400};
+    return {800, 450};
 }
 
 QRectF ReplayCanvas::target() const
@@ -70,6 +70,8 @@ void ReplayCanvas::paintAimLines(QPainter &p) const
 
 void ReplayCanvas::paintTrail(QPainter &p) const
 {
+    // Drawn in the widget's pixels, so that the trail and the gunsight show
+    // however small the battlefield is scaled.
     const QList<GunsightPoint> &path = m_replay.gunsightPath();
     const QColor colour(255, 220, 0);
     const QPointF half(0.5, 0.5);
@@ -79,12 +81,19 @@ void ReplayCanvas::paintTrail(QPainter &p) const
             continue;
         QColor faded = colour;
         faded.setAlphaF(float(1.0 - age / TrailMs));
-        p.setPen(QPen(faded, 2, Qt::SolidLine, Qt::RoundCap));
+        QPen pen(faded, 2, Qt::SolidLine, Qt::RoundCap);
+        pen.setCosmetic(true);
+        p.setPen(pen);
         p.drawLine(QPointF(path[i - 1].pos) + half, QPointF(path[i].pos) + half);
     }
     if (m_frame.gunsight) {
-        p.setPen(QPen(colour, 0));
-        p.setBrush(Qt::NoBrush);
-        p.drawEllipse(QPointF(*m_frame.gunsight) + half, 4, 4);
+        const QPointF at = p.transform().map(QPointF(*m_frame.gunsight) + half);
+        p.save();
+        p.resetTransform();
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(at, 5, 5);
+        p.setPen(QPen(colour, 1.5));
+        p.drawEllipse(at, 5, 5);
+        p.restore();
     }
 }
