@@ -1,12 +1,14 @@
 // Micro-benchmarks of fight replays: recording one pointer move, the size of
 // the recording of a 3-second duel with a 1000 Hz mouse, and running a
-// 10-second fight again from its recording (once through, and to a picture).
+// 10-second fight again from its recording (once through, and to a picture),
+// and opening the Replay window on it.
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/trigoza_bench_replay
 
 #include "fight/fightrecorder.h"
 #include "platform/clock.h"
 #include "replay/fightreplay.h"
+#include "replay/replaywindow.h"
 #include "support/benchfight.h"
 #include "support/benchmain.h"
 
@@ -131,6 +133,23 @@ void BM_ReplayFrameOfTenSecondFight(benchmark::State &st)
         benchmark::DoNotOptimize(replay.frameAt(replay.durationMs()));
 }
 BENCHMARK(BM_ReplayFrameOfTenSecondFight)->Unit(benchmark::kMillisecond);
+
+// The Replay window on the 10-second fight, from the history row to its first
+// picture drawn: the re-run, the first frame, the layout and the painting.
+void BM_OpenReplayWindow(benchmark::State &st)
+{
+    BenchFight themed(FullHd);
+    const FightSummary row = recordedDuel(10.0);
+    SteadyClock clock;
+    for (auto _ : st) {
+        ReplayWindow window(themed.theme, row, clock);
+        window.resize(window.sizeHint());
+        if (!window.replay().canReplay())
+            st.SkipWithError(qPrintable(window.replay().problem()));
+        benchmark::DoNotOptimize(window.grab());
+    }
+}
+BENCHMARK(BM_OpenReplayWindow)->Unit(benchmark::kMillisecond);
 
 } // namespace
 

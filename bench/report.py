@@ -186,6 +186,7 @@ def main():
     t.micro(runs, "BM_RecordingOf3sDuel", "replay: encoding a 3-second duel, 1000 Hz mouse (size: see replay.txt)")
     t.micro(runs, "BM_ReplayTenSecondFight", "replay: a 10-second fight run again once through", 5000)
     t.micro(runs, "BM_ReplayFrameOfTenSecondFight", "replay: the picture at the end of a 10-second fight, 1920x1080")
+    t.micro(runs, "BM_OpenReplayWindow", "replay: opening the Replay window on a 10-second fight, first picture drawn", 100000)
     t.latency(figs, "startup_ms", "start-up: process start → main window drawn", "≤ 100 ms median",
               lambda f: f["median"] <= 100)
     t.latency(figs, "rss_mb", "resident memory after start-up (VmRSS)", "≤ 56 MB",

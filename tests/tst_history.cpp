@@ -17,6 +17,7 @@
 #include <QPushButton>
 #include <QRegularExpression>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QScopeGuard>
 #include <QSqlDatabase>
 #include <QSqlQuery>
@@ -123,6 +124,7 @@ private slots:
     void dialogExportsCsv();
     void dialogClearsOnlyWhenConfirmed_data();
     void dialogClearsOnlyWhenConfirmed();
+    void dialogReplaysARecentFight();
 
 private:
     QTemporaryDir m_dir;
@@ -658,4 +660,35 @@ void HistoryTest::dialogClearsOnlyWhenConfirmed()
 }
 
 QTEST_MAIN(HistoryTest)
+void HistoryTest::dialogReplaysARecentFight()
+{
+    HistoryDatabase store(freshPath());
+    FightRecord first = won(300);
+    first.replay = QByteArrayLiteral("first");
+    FightRecord second = notWon(Outcome::Lost);
+    second.startedAt = Noon.addSecs(60);
+    second.replay = QByteArrayLiteral("second");
+    FightRecord third = notWon(Outcome::Cowardice);
+    third.startedAt = Noon.addSecs(120);
+    for (const FightRecord &record : {first, second, third})
+        QVERIFY(store.add(record));
+
+    StatisticsDialog dialog(store);
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("recentFights"));
+    auto *replay = dialog.findChild<QPushButton *>(QStringLiteral("replayButton"));
+    QCOMPARE(list->count(), 3);
+    QVERIFY(list->item(0)->text().contains(QStringLiteral("cowardice")));
+    QVERIFY(list->item(2)->text().contains(QStringLiteral("won")));
+    list->setCurrentRow(1);
+    QVERIFY(!replay->isEnabled()); // nobody to show it
+
+    QList<FightRecord> replayed;
+    dialog.onReplay = [&](const FightRecord &fight) { replayed.append(fight); };
+    list->setCurrentRow(2);
+    QVERIFY(replay->isEnabled());
+    list->setCurrentRow(1);
+    replay->click();
+    QCOMPARE(replayed, QList<FightRecord>{second});
+}
+
 #include "tst_history.moc"

@@ -43,6 +43,7 @@ private slots:
     void menus();
     void timedFightShowsInTheMenuAndIcon();
     void dialogsPauseTheCountdown();
+    void replayLastFightGreyedWithoutAFight();
     void escapeMinimizesAndExitWrites();
 };
 
@@ -56,7 +57,8 @@ void TestMainWindow::menus()
     QCOMPARE(top[1]->text(), QStringLiteral("&Difficulty"));
     QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(menuItems(top[0]->menu()), (QStringList{"&Fight Now!|F2", "&Timed Fight|", "-", "&Options...|",
-                                                     "&Best Times...|", "&Statistics...|", "-", "E&xit|"}));
+                                                     "&Best Times...|", "&Statistics...|", "&Replay Last Fight|", "-",
+                                                     "E&xit|"}));
     QCOMPARE(menuItems(top[1]->menu()), (QStringList{"&Beginner|", "&Intermediate|", "&Expert|", "&Custom|"}));
     QCOMPARE(menuItems(top[2]->menu()), (QStringList{"&Help Topics|F1", "-", "&About Trigoza|"}));
     // Before start-up: Fight Now disabled, Intermediate checked.
@@ -94,14 +96,18 @@ void TestMainWindow::dialogsPauseTheCountdown()
 {
     WindowFixture f;
     f.fight.toggleTimedFight();
+    f.window.hasFightToReplay = [] { return true; };
+    emit f.window.menuBar()->actions().at(0)->menu()->aboutToShow();
     bool enabledWhileOpen = true;
-    for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout, &f.window.openStatistics}) {
+    for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout, &f.window.openStatistics,
+                       &f.window.openReplayLastFight}) {
         *open = [&](std::function<void()> onClosed) {
             enabledWhileOpen = f.fight.timedFightTimer().isEnabled();
             onClosed();
         };
     }
-    for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction", "statisticsAction"}) {
+    for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction", "statisticsAction",
+                             "replayLastFightAction"}) {
         enabledWhileOpen = true;
         f.action(name)->trigger();
         QVERIFY2(!enabledWhileOpen, name);
@@ -109,6 +115,20 @@ void TestMainWindow::dialogsPauseTheCountdown()
     }
     f.action("helpTopicsAction")->trigger();
     QCOMPARE(f.help.contents, 1);
+}
+
+void TestMainWindow::replayLastFightGreyedWithoutAFight()
+{
+    WindowFixture f;
+    bool hasFight = false;
+    f.window.hasFightToReplay = [&] { return hasFight; };
+    QMenu *game = f.window.menuBar()->actions().at(0)->menu();
+    QAction *replay = f.action("replayLastFightAction");
+    emit game->aboutToShow();
+    QVERIFY(!replay->isEnabled());
+    hasFight = true;
+    emit game->aboutToShow();
+    QVERIFY(replay->isEnabled());
 }
 
 void TestMainWindow::escapeMinimizesAndExitWrites()

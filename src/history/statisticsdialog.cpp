@@ -16,6 +16,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineSeries>
+#include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
@@ -96,8 +97,9 @@ StatisticsDialog::StatisticsDialog(HistoryDatabase &database, QWidget *parent)
     layout->addWidget(createSummary());
     layout->addWidget(m_empty, 1);
     layout->addWidget(createCharts(), 1);
+    layout->addWidget(createRecent());
     layout->addWidget(createButtons());
-    resize(900, 680);
+    resize(900, 800);
 
     reload();
 }
@@ -230,6 +232,30 @@ QWidget *StatisticsDialog::createButtons()
     return buttons;
 }
 
+QWidget *StatisticsDialog::createRecent()
+{
+    auto *recent = new QWidget(this);
+    auto *row = new QHBoxLayout(recent);
+    row->setContentsMargins(0, 0, 0, 0);
+    m_recentList = new QListWidget(recent);
+    m_recentList->setObjectName(QStringLiteral("recentFights"));
+    m_recentList->setMaximumHeight(120);
+    auto *caption = new QLabel(QStringLiteral("Rece&nt fights:"), recent);
+    caption->setBuddy(m_recentList);
+    caption->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    m_replay = new QPushButton(QStringLiteral("&Replay"), recent);
+    m_replay->setObjectName(QStringLiteral("replayButton"));
+    m_replay->setEnabled(false);
+    row->addWidget(caption);
+    row->addWidget(m_recentList, 1);
+    row->addWidget(m_replay, 0, Qt::AlignTop);
+    connect(m_recentList, &QListWidget::currentRowChanged, this,
+            [this](int row) { m_replay->setEnabled(row >= 0 && onReplay); });
+    connect(m_recentList, &QListWidget::itemActivated, this, &StatisticsDialog::replaySelected);
+    connect(m_replay, &QPushButton::clicked, this, &StatisticsDialog::replaySelected);
+    return recent;
+}
+
 void StatisticsDialog::reload()
 {
     m_records = m_database.records();
@@ -250,6 +276,7 @@ void StatisticsDialog::refresh()
     const FightStatistics statistics = computeStatistics(shown);
     showCounts(statistics.counts);
     showSummary(statistics.summary);
+    showRecent(shown);
 
     const bool hasTimes = !statistics.times.isEmpty();
     if (shown.isEmpty())
@@ -332,6 +359,32 @@ void StatisticsDialog::showHistogram(const Histogram &histogram)
     const int most = *std::max_element(histogram.counts.begin(), histogram.counts.end());
     m_countAxis->setRange(0, most);
     m_countAxis->applyNiceNumbers();
+}
+
+void StatisticsDialog::showRecent(const QList<FightRecord> &shown)
+{
+    m_recent.clear();
+    m_recentList->clear();
+    for (qsizetype i = shown.size() - 1; i >= 0 && m_recent.size() < RecentFights; --i) {
+        const FightRecord &fight = shown.at(i);
+        QString text = QLocale().toString(fight.startedAt.toLocalTime(), QLocale::ShortFormat) + QStringLiteral("  ")
+                       + outcomeKey(fight.outcome);
+        if (fight.measuredMs)
+            text += QStringLiteral("  ") + msText(*fight.measuredMs);
+        m_recentList->addItem(text + QStringLiteral("  (%1)").arg(fight.difficulty));
+        m_recent.append(fight);
+    }
+    m_replay->setEnabled(false);
+}
+
+void StatisticsDialog::replaySelected()
+{
+    const int row = m_recentList->currentRow();
+    if (row < 0 || row >= m_recent.size() || !onReplay)
+        return;
+    FightRecord fight = m_recent.at(row);
+    fight.replay = m_database.replayOf(fight);
+    onReplay(fight);
 }
 
 void StatisticsDialog::exportCsv()

@@ -3,6 +3,7 @@
 #include "history/statistics.h"
 
 #include <QDialog>
+#include <functional>
 
 class HistoryDatabase;
 class QBarCategoryAxis;
@@ -12,6 +13,8 @@ class QComboBox;
 class QGridLayout;
 class QLabel;
 class QLineSeries;
+class QListWidget;
+class QPushButton;
 class QValueAxis;
 class QWidget;
 
@@ -25,7 +28,14 @@ class StatisticsDialog : public QDialog
     Q_OBJECT
 
 public:
+    // How many of the latest fights the filter lets through are listed to replay.
+    static constexpr int RecentFights = 30;
+
     StatisticsDialog(HistoryDatabase &database, QWidget *parent = nullptr);
+
+    // Opens the Replay window for a fight, its replay read from the
+    // history; without it the list of recent fights has no Replay button.
+    std::function<void(const FightRecord &fight)> onReplay;
 
 public slots:
     // Reads the history again and shows it.
@@ -36,6 +46,7 @@ private:
     QWidget *createSummary();
     QWidget *createCharts();
     QWidget *createButtons();
+    QWidget *createRecent();
     QLabel *addValue(QGridLayout *grid, const QString &caption, const char *name);
 
     HistoryFilter currentFilter() const;
@@ -44,11 +55,14 @@ private:
     void showSummary(const std::optional<TimeSummary> &summary);
     void showTimesChart(const FightStatistics &statistics);
     void showHistogram(const Histogram &histogram);
+    void showRecent(const QList<FightRecord> &shown);
+    void replaySelected();
     void exportCsv();
     void confirmClear();
 
     HistoryDatabase &m_database;
     QList<FightRecord> m_records;
+    QList<FightRecord> m_recent; // the rows of m_recentList, newest first
 
     QComboBox *m_difficulty = nullptr;
     QComboBox *m_period = nullptr;
@@ -66,6 +80,8 @@ private:
     QLabel *m_recentMedian = nullptr;
     QLabel *m_empty = nullptr;
     QWidget *m_charts = nullptr;
+    QListWidget *m_recentList = nullptr;
+    QPushButton *m_replay = nullptr;
 
     QLineSeries *m_timePoints = nullptr;
     QLineSeries *m_timeMedian = nullptr;

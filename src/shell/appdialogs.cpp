@@ -12,6 +12,8 @@
 #include "history/historylog.h"
 #include "history/statisticsdialog.h"
 #include "options/optionsdialog.h"
+#include "replay/fightreplay.h"
+#include "replay/replaywindow.h"
 #include "ui/dialoginset.h"
 
 #include <QMessageBox>
@@ -95,13 +97,26 @@ void AppDialogs::showAbout(const QIcon &icon, std::function<void()> onClosed)
     dialog.exec();
 }
 
-void AppDialogs::showStatistics(HistoryLog &history, const QIcon &icon, std::function<void()> onClosed)
+void AppDialogs::showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
+                                std::function<void()> onClosed)
 {
     StatisticsDialog dialog(history.database(), m_mainWindow);
     dialog.setWindowIcon(icon);
+    dialog.onReplay = [&](const FightRecord &fight) { showReplay(theme, fight, clock, icon, &dialog); };
     dialog.exec();
     if (onClosed)
         onClosed();
+}
+
+void AppDialogs::showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
+                            QWidget *parent)
+{
+    ReplayWindow window(theme, fight, clock, parent ? parent : m_mainWindow);
+    window.setWindowIcon(icon);
+    // The re-run's measured time, for the end-to-end tests to compare with the history.
+    if (m_trace && window.replay().canReplay())
+        m_trace->record("replay", clock.nowMs(), window.replay().outcome().measuredMs.value_or(-1));
+    window.exec();
 }
 
 void AppDialogs::notify(const QString &text)

@@ -11,6 +11,8 @@ class Clock;
 class FightTrace;
 class HistoryLog;
 class Fight;
+struct FightSummary;
+struct Theme;
 class HelpViewer;
 class SettingsStore;
 class QWidget;
@@ -46,7 +48,11 @@ public:
     void showBestTimes(std::function<void()> onClosed);
     void showOptions(Options &options, bool soundAvailable, const QIcon &icon, std::function<void()> onClosed);
     void showAbout(const QIcon &icon, std::function<void()> onClosed);
-    void showStatistics(HistoryLog &history, const QIcon &icon, std::function<void()> onClosed);
+    // The Statistics window replays a fight with showReplay().
+    void showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
+                        std::function<void()> onClosed);
+    void showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
+                    QWidget *parent = nullptr);
     // A message box that waits for the event loop, so that it holds up nothing.
     void notify(const QString &text);
 

@@ -79,7 +79,17 @@ int runTrigoza(QApplication &app)
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
     window.openStatistics = [&](std::function<void()> onClosed) {
-        dialogs.showStatistics(history, mainIcon(), std::move(onClosed));
+        dialogs.showStatistics(history, theme, clock, mainIcon(), std::move(onClosed));
+    };
+    window.hasFightToReplay = [&] {
+        const std::optional<FightRecord> last = history.database().lastFight();
+        return last && !last->replay.isEmpty();
+    };
+    window.openReplayLastFight = [&](std::function<void()> onClosed) {
+        if (const std::optional<FightRecord> last = history.database().lastFight())
+            dialogs.showReplay(theme, *last, clock, mainIcon());
+        if (onClosed)
+            onClosed();
     };
 
     if (!window.startUp(themeFolders, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {

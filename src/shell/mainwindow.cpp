@@ -79,6 +79,13 @@ void MainWindow::buildMenus()
     addCommand(game, QStringLiteral("statisticsAction"), QStringLiteral("&Statistics..."), [this] {
         openDialog(openStatistics);
     });
+    m_replayLastFight = addCommand(game, QStringLiteral("replayLastFightAction"), QStringLiteral("&Replay Last Fight"),
+                                   [this] { openDialog(openReplayLastFight); });
+    m_replayLastFight->setEnabled(false);
+    // The history is asked only here: it need not be open before the menu is.
+    connect(game, &QMenu::aboutToShow, this, [this] {
+        m_replayLastFight->setEnabled(hasFightToReplay && hasFightToReplay());
+    });
     game->addSeparator();
     addCommand(game, QStringLiteral("exitAction"), QStringLiteral("E&xit"), [this] { close(); });
 

@@ -26,11 +26,14 @@ public:
     // Brings the menus and the window icon in line with the state.
     void refresh();
 
-    // The three dialogs, opened modally; each gets a callback for its close.
+    // The dialogs, opened modally; each gets a callback for its close.
     std::function<void(std::function<void()> onClosed)> openOptions;
     std::function<void(std::function<void()> onClosed)> openBestTimes;
     std::function<void(std::function<void()> onClosed)> openAbout;
     std::function<void(std::function<void()> onClosed)> openStatistics;
+    std::function<void(std::function<void()> onClosed)> openReplayLastFight;
+    // Whether the history has a fight to replay; asked as the Game menu opens.
+    std::function<bool()> hasFightToReplay;
 
 protected:
     void closeEvent(QCloseEvent *event) override;
@@ -50,6 +53,7 @@ private:
     QIcon m_timedFightIcon;
     QAction *m_fightNow = nullptr;
     QAction *m_timedFight = nullptr;
+    QAction *m_replayLastFight = nullptr;
     QAction *m_levels[4] = {};
     bool m_shutDown = false;
 };

@@ -6,6 +6,7 @@ them as PNG into the folder given. Run it through tests/e2e/screenshots.sh.
   hit.png       the hit: the enemy jolts, bullet holes of the misses around him
   death.png     the six death frames, one after the other
   blood.png     the player is dead: the whole screen turns red, half size
+  replay.png    the Replay window at the hit of the second fight
 
 The program's fight trace (TRIGOZA_TRACE) tells which frame is on the screen."""
 
@@ -17,9 +18,9 @@ import tempfile
 import time
 
 from desktop_picture import draw_desktop
-from trigoza_e2e import (SCREEN_H, SCREEN_W, Game, Shot, check, click, cursor_image, enemy_box,
-                         mouse_move, mouse_position, paint_desktop, screenshot, sure_hit,
-                         wait_screen, wait_until)
+from trigoza_e2e import (SCREEN_H, SCREEN_W, Game, Shot, activate, check, click, cursor_image,
+                         enemy_box, key, mouse_move, mouse_position, paint_desktop, screenshot,
+                         sure_hit, wait_gone, wait_screen, wait_until, window_geometry)
 
 # Attack frames 0.7 s apart, so that a picture catches the shot; in the second
 # fight the attack is slow enough for four shots and the death frames last 0.7 s.
@@ -31,7 +32,7 @@ HIT = {"First Run": "False", "Messages": "False", "Animation Speed": "5000,700"}
 STAGES = [(291, 185, 770, 590), (680, 700, 1380, 960)]
 REST = (1500, 640)  # the mouse before the draw
 CLOSE_UP = (320, 200)  # shown twice as large
-PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png"]
+PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png", "replay.png"]
 MISSES = [(-40, -22), (52, 8), (-30, 40)]  # from the figure's centre
 
 
@@ -69,8 +70,9 @@ def with_cursor(shot):
     return Shot(bytes(rgb), shot.width, shot.height)
 
 
-def save(shot, path, region=None, half=False):
-    """Writes the shot, or a close-up of region (x, y, w, h) at twice the size."""
+def save(shot, path, region=None, half=False, crop=None):
+    """Writes the shot, or a close-up of region (x, y, w, h) at twice the size,
+    or the part crop (x, y, w, h) as it is."""
     raw = path + ".rgb"
     with open(raw, "wb") as f:
         f.write(shot.rgb)
@@ -79,6 +81,9 @@ def save(shot, path, region=None, half=False):
         x, y, w, h = region
         ops += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage",
                 "-filter", "point", "-resize", "200%"]
+    if crop:
+        x, y, w, h = crop
+        ops += ["-crop", "%dx%d+%d+%d" % (w, h, x, y), "+repage"]
     if half:
         ops += ["-resize", "50%"]
     subprocess.run(["convert"] + ops + ["-strip", path], check=True)
@@ -153,6 +158,26 @@ def hit_and_death(folder, scratch):
             frames.append(screenshot())
         death_strip(frames, box, os.path.join(folder, "death.png"), scratch)
         game.leave_fight(field)
+        replay_window(game, os.path.join(folder, "replay.png"))
+
+
+def replay_window(game, path):
+    """Game > Replay Last Fight, moved on to the hit: Page Down goes to the
+    draw, the three misses and the hit, one by one."""
+    game.activate_main()
+    key("alt+g")
+    key("r")
+    replay = game.wait_window("^Replay$")
+    geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(replay)),
+                          10, "the Replay window at its size")
+    activate(replay)
+    time.sleep(0.3)
+    for _ in range(5):
+        key("Next")
+    time.sleep(0.3)
+    save(screenshot(), path, crop=geometry)
+    key("Escape")
+    wait_gone(replay)
 
 
 def death_strip(frames, box, path, scratch):

@@ -1,0 +1,99 @@
+#include "replay/replaycanvas.h"
+
+#include <QPainter>
+#include <QPainterPath>
+
+ReplayCanvas::ReplayCanvas(const FightReplay &replay, QWidget *parent) : QWidget(parent), m_replay(replay)
+{
+    setObjectName(QStringLiteral("replayCanvas"));
+    setMinimumSize(160, 120);
+    setSizePolicy(QSizePolicy::Expanding, QSizePolicy::Expanding);
+}
+
+void ReplayCanvas::setFrame(ReplayFrame frame)
+{
+    m_frame = std::move(frame);
+    update();
+}
+
+void ReplayCanvas::setHitBoxShown(bool shown)
+{
+    m_hitBoxShown = shown;
+    update();
+}
+
+QSize ReplayCanvas::sizeHint() const
+{
+    return {800, 450};
+}
+
+QRectF ReplayCanvas::target() const
+{
+    const QSizeF picture = m_frame.picture.isNull() ? QSizeF(m_replay.recording().screen) : m_frame.picture.size();
+    if (picture.isEmpty())
+        return rect();
+    const QSizeF fitted = picture.scaled(size(), Qt::KeepAspectRatio);
+    return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
+}
+
+void ReplayCanvas::paintEvent(QPaintEvent *)
+{
+    QPainter p(this);
+    p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
+    const QRectF to = target();
+    if (!m_frame.picture.isNull())
+        p.drawImage(to, m_frame.picture);
+    const QSizeF screen = m_frame.picture.isNull() ? QSizeF(m_replay.recording().screen) : m_frame.picture.size();
+    if (screen.isEmpty())
+        return;
+    p.setRenderHint(QPainter::Antialiasing);
+    p.translate(to.topLeft());
+    p.scale(to.width() / screen.width(), to.height() / screen.height());
+    paintAimLines(p);
+    paintTrail(p);
+    if (m_hitBoxShown) {
+        p.setPen(QPen(QColor(0, 200, 255), 0));
+        p.setBrush(Qt::NoBrush);
+        p.drawRect(QRectF(m_replay.hitBox()).adjusted(-0.5, -0.5, 0.5, 0.5));
+    }
+}
+
+void ReplayCanvas::paintAimLines(QPainter &p) const
+{
+    if (!m_frame.aimLinesVisible)
+        return;
+    p.setPen(QPen(QColor(255, 255, 255, 120), 0, Qt::DashLine));
+    const QSize screen = m_replay.recording().screen;
+    p.drawLine(QPointF(m_frame.aimLinesAt.x() + 0.5, 0), QPointF(m_frame.aimLinesAt.x() + 0.5, screen.height()));
+    p.drawLine(QPointF(0, m_frame.aimLinesAt.y() + 0.5), QPointF(screen.width(), m_frame.aimLinesAt.y() + 0.5));
+}
+
+void ReplayCanvas::paintTrail(QPainter &p) const
+{
+    // Drawn in the widget's pixels, so that the trail and the gunsight show
+    // however small the battlefield is scaled.
+    const QList<GunsightPoint> &path = m_replay.gunsightPath();
+    const QColor colour(255, 220, 0);
+    const QPointF half(0.5, 0.5);
+    for (qsizetype i = 1; i < path.size() && path[i].ms <= m_frame.ms; ++i) {
+        const double age = m_frame.ms - path[i].ms;
+        if (age > TrailMs)
+            continue;
+        QColor faded = colour;
+        faded.setAlphaF(float(1.0 - age / TrailMs));
+        QPen pen(faded, 2, Qt::SolidLine, Qt::RoundCap);
+        pen.setCosmetic(true);
+        p.setPen(pen);
+        p.drawLine(QPointF(path[i - 1].pos) + half, QPointF(path[i].pos) + half);
+    }
+    if (m_frame.gunsight) {
+        const QPointF at = p.transform().map(QPointF(*m_frame.gunsight) + half);
+        p.save();
+        p.resetTransform();
+        p.setPen(QPen(Qt::black, 3));
+        p.drawEllipse(at, 5, 5);
+        p.setPen(QPen(colour, 1.5));
+        p.drawEllipse(at, 5, 5);
+        p.restore();
+    }
+}

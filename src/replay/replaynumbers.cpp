@@ -1,0 +1,78 @@
+#include "replay/replaynumbers.h"
+
+#include "replay/fightreplay.h"
+
+namespace {
+
+QString ms(double value)
+{
+    return QStringLiteral("%1 ms").arg(qRound(value));
+}
+
+QString outcomeText(FightSummary::Outcome outcome)
+{
+    switch (outcome) {
+    case FightSummary::Outcome::Won:
+        return QStringLiteral("Won");
+    case FightSummary::Outcome::Lost:
+        return QStringLiteral("Lost");
+    case FightSummary::Outcome::Cowardice:
+        break;
+    }
+    return QStringLiteral("Cowardice");
+}
+
+QColor colourOf(ReplayMoment::Kind kind)
+{
+    using K = ReplayMoment::Kind;
+    switch (kind) {
+    case K::Draw:
+        return QColor(40, 110, 230);
+    case K::AttackFrame:
+        return QColor(230, 140, 20);
+    case K::EnemyShot:
+        return QColor(210, 30, 30);
+    case K::Miss:
+        return QColor(200, 180, 0);
+    case K::Hit:
+        return QColor(30, 170, 60);
+    case K::DeathFrame:
+        return QColor(120, 120, 120);
+    case K::Leave:
+        break;
+    }
+    return QColor(60, 60, 60);
+}
+
+} // namespace
+
+QString replayNumbersText(const FightReplay &replay)
+{
+    const ReplayNumbers &n = replay.numbers();
+    QStringList lines{outcomeText(replay.outcome().outcome)};
+    if (n.reactionMs)
+        lines << QStringLiteral("Reaction time: %1").arg(ms(*n.reactionMs));
+    if (n.aimMs && n.triggerMs)
+        lines << QStringLiteral("  Aim: %1").arg(ms(*n.aimMs)) << QStringLiteral("  Trigger: %1").arg(ms(*n.triggerMs));
+    int miss = 0;
+    for (const ReplayShot &shot : replay.shots()) {
+        if (!shot.hit)
+            lines << QStringLiteral("Miss %1: %2 px from the hit box").arg(++miss).arg(shot.missPx, 0, 'f', 0);
+    }
+    if (n.enemyLeftMs)
+        lines << QStringLiteral("The enemy had %1 left").arg(ms(*n.enemyLeftMs));
+    if (n.lateMs)
+        lines << QStringLiteral("You were %1 late").arg(ms(*n.lateMs));
+    return lines.join(u'\n');
+}
+
+QList<ReplayTimeline::Mark> replayMarks(const FightReplay &replay)
+{
+    using K = ReplayMoment::Kind;
+    QList<ReplayTimeline::Mark> marks;
+    for (const ReplayMoment &moment : replay.moments()) {
+        const bool tall = moment.kind != K::AttackFrame && moment.kind != K::DeathFrame;
+        marks.append({moment.ms, colourOf(moment.kind), tall});
+    }
+    return marks;
+}

@@ -1,0 +1,12 @@
+#pragma once
+
+#include "replay/replaytimeline.h"
+
+#include <QList>
+#include <QString>
+
+class FightReplay;
+
+// What the Replay window says of a replay in words and marks.
+QString replayNumbersText(const FightReplay &replay);
+QList<ReplayTimeline::Mark> replayMarks(const FightReplay &replay);

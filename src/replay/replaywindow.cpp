@@ -1,0 +1,239 @@
+#include "replay/replaywindow.h"
+
+#include "platform/clock.h"
+#include "replay/fightreplay.h"
+#include "replay/replaycanvas.h"
+#include "replay/replaynumbers.h"
+#include "replay/replaytimeline.h"
+
+#include <QCheckBox>
+#include <QComboBox>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <optional>
+
+ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const Clock &clock, QWidget *parent)
+    : QDialog(parent), m_replay(std::make_unique<FightReplay>(theme, fight)), m_clock(clock)
+{
+    setObjectName(QStringLiteral("replayWindow"));
+    setWindowTitle(QStringLiteral("Replay"));
+    if (m_replay->canReplay())
+        buildViewer();
+    else
+        buildCannotReplay();
+}
+
+ReplayWindow::~ReplayWindow() = default;
+
+void ReplayWindow::buildCannotReplay()
+{
+    auto *layout = new QVBoxLayout(this);
+    auto *text = new QLabel(FightReplay::cannotReplayText(), this);
+    text->setObjectName(QStringLiteral("cannotReplayLabel"));
+    layout->addWidget(text);
+}
+
+void ReplayWindow::buildViewer()
+{
+    const FightRecording &recording = m_replay->recording();
+    for (const RecordedEvent &event : recording.events)
+        m_eventMs.append(recording.fightMs(event));
+    for (const ReplayMoment &moment : m_replay->moments())
+        m_momentMs.append(moment.ms);
+    std::sort(m_momentMs.begin(), m_momentMs.end());
+
+    m_canvas = new ReplayCanvas(*m_replay, this);
+    m_timeline = new ReplayTimeline(this);
+    m_timeline->setDuration(m_replay->durationMs());
+    m_timeline->setMarks(replayMarks(*m_replay));
+    connect(m_timeline, &ReplayTimeline::dragged, this, [this](double ms) {
+        pause();
+        seek(ms);
+    });
+    auto *numbers = new QLabel(replayNumbersText(*m_replay), this);
+    numbers->setObjectName(QStringLiteral("numbersLabel"));
+    numbers->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    numbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+
+    auto *view = new QVBoxLayout;
+    view->addWidget(m_canvas, 1);
+    view->addWidget(m_timeline);
+    view->addWidget(buildControls());
+    auto *layout = new QHBoxLayout(this);
+    layout->addLayout(view, 1);
+    layout->addWidget(numbers);
+
+    m_timer = new QTimer(this);
+    m_timer->setInterval(PlayIntervalMs);
+    connect(m_timer, &QTimer::timeout, this, &ReplayWindow::advancePlay);
+    showPosition();
+}
+
+QWidget *ReplayWindow::buildControls()
+{
+    auto *controls = new QWidget(this);
+    m_play = new QPushButton(QStringLiteral("Play"), controls);
+    m_play->setObjectName(QStringLiteral("playButton"));
+    connect(m_play, &QPushButton::clicked, this, &ReplayWindow::togglePlay);
+    m_speed = new QComboBox(controls);
+    m_speed->setObjectName(QStringLiteral("speedBox"));
+    m_speed->addItems({QStringLiteral("1\u00d7"), QStringLiteral("\u00bc\u00d7"), QStringLiteral("1/10\u00d7")});
+    connect(m_speed, &QComboBox::currentIndexChanged, this, [this] {
+        if (isPlaying()) {
+            m_playStartPosition = m_position;
+            m_playStartClock = m_clock.nowMs();
+        }
+    });
+    m_hitBox = new QCheckBox(QStringLiteral("Hit box"), controls);
+    m_hitBox->setObjectName(QStringLiteral("hitBoxCheck"));
+    m_hitBox->setChecked(true);
+    connect(m_hitBox, &QCheckBox::toggled, m_canvas, &ReplayCanvas::setHitBoxShown);
+    m_time = new QLabel(controls);
+    m_time->setObjectName(QStringLiteral("timeLabel"));
+    // The keys belong to the window: Space plays, the arrows step.
+    for (QWidget *w : std::initializer_list<QWidget *>{m_play, m_speed, m_hitBox})
+        w->setFocusPolicy(Qt::NoFocus);
+
+    auto *row = new QHBoxLayout(controls);
+    row->setContentsMargins(0, 0, 0, 0);
+    row->addWidget(m_play);
+    row->addWidget(m_speed);
+    row->addWidget(m_hitBox);
+    row->addStretch();
+    row->addWidget(m_time);
+    return controls;
+}
+
+bool ReplayWindow::isPlaying() const
+{
+    return m_timer && m_timer->isActive();
+}
+
+double ReplayWindow::speed() const
+{
+    return Speeds[std::clamp(m_speed->currentIndex(), 0, int(std::size(Speeds)) - 1)];
+}
+
+void ReplayWindow::seek(double ms)
+{
+    if (!m_canvas)
+        return;
+    m_position = std::clamp(ms, 0.0, m_replay->durationMs());
+    showPosition();
+}
+
+void ReplayWindow::showPosition()
+{
+    const int events = int(std::upper_bound(m_eventMs.begin(), m_eventMs.end(), m_position) - m_eventMs.begin());
+    ReplayFrame frame = events == m_shownEvents ? m_canvas->frame() : m_replay->frameAfter(events);
+    m_shownEvents = events;
+    frame.ms = m_position;
+    m_canvas->setFrame(std::move(frame));
+    m_timeline->setPosition(m_position);
+    m_time->setText(QStringLiteral("%1 ms").arg(m_position, 0, 'f', 1));
+}
+
+void ReplayWindow::togglePlay()
+{
+    if (!m_canvas)
+        return;
+    if (isPlaying()) {
+        pause();
+        return;
+    }
+    if (m_position >= m_replay->durationMs())
+        seek(0);
+    m_playStartPosition = m_position;
+    m_playStartClock = m_clock.nowMs();
+    m_timer->start();
+    m_play->setText(QStringLiteral("Pause"));
+}
+
+void ReplayWindow::pause()
+{
+    if (!isPlaying())
+        return;
+    m_timer->stop();
+    m_play->setText(QStringLiteral("Play"));
+}
+
+void ReplayWindow::advancePlay()
+{
+    if (!isPlaying())
+        return;
+    seek(m_playStartPosition + (m_clock.nowMs() - m_playStartClock) * speed());
+    if (m_position >= m_replay->durationMs())
+        pause();
+}
+
+namespace {
+
+std::optional<double> after(const QList<double> &times, double ms)
+{
+    const auto next = std::upper_bound(times.begin(), times.end(), ms);
+    return next == times.end() ? std::nullopt : std::optional(*next);
+}
+
+double before(const QList<double> &times, double ms)
+{
+    const auto here = std::lower_bound(times.begin(), times.end(), ms);
+    return here == times.begin() ? 0 : *std::prev(here);
+}
+
+} // namespace
+
+void ReplayWindow::stepForward()
+{
+    pause();
+    if (const std::optional<double> next = after(m_eventMs, m_position))
+        seek(*next);
+}
+
+void ReplayWindow::stepBack()
+{
+    pause();
+    seek(before(m_eventMs, m_position));
+}
+
+void ReplayWindow::nextMoment()
+{
+    pause();
+    if (const std::optional<double> next = after(m_momentMs, m_position))
+        seek(*next);
+}
+
+void ReplayWindow::previousMoment()
+{
+    pause();
+    seek(before(m_momentMs, m_position));
+}
+
+void ReplayWindow::keyPressEvent(QKeyEvent *event)
+{
+    switch (event->key()) {
+    case Qt::Key_Space:
+        togglePlay();
+        break;
+    case Qt::Key_Left:
+        stepBack();
+        break;
+    case Qt::Key_Right:
+        stepForward();
+        break;
+    case Qt::Key_PageDown:
+        nextMoment();
+        break;
+    case Qt::Key_PageUp:
+        previousMoment();
+        break;
+    default:
+        QDialog::keyPressEvent(event);
+        return;
+    }
+    event->accept();
+}

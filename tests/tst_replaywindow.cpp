@@ -1,0 +1,226 @@
+// The Replay window on the offscreen platform: a won fight of known numbers
+// stepped, played and dragged through.
+#include "replay/fightreplay.h"
+#include "replay/replaycanvas.h"
+#include "replay/replaytimeline.h"
+#include "replay/replaywindow.h"
+#include "support/fightfixture.h"
+
+#include <QComboBox>
+#include <QLabel>
+#include <QtTest>
+
+namespace {
+
+// A fight recorded with the game's own random numbers, so that its seed alone
+// gives them again, and a desktop without a picture as in a replay.
+struct RecordedWin
+{
+    Options options;
+    Theme theme;
+    FakeClock clock;
+    SeededRandom random;
+    FakeSeeds seeds;
+    FakeDesktop desktop;
+    FakeSound sound;
+    FakeDialogs dialogs;
+    FakeLog log;
+    QTemporaryDir dir;
+    SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
+    HeadlessBattlefields battlefields;
+    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields}};
+
+    // Two attack frames, a miss 13 px beside the hit box, the hit 160 ms
+    // after the draw, a death frame, the leave.
+    RecordedWin()
+    {
+        setUpTestFight(options, theme, 7, 6);
+        options.attackInterval = 60;
+        options.deathInterval = 60;
+        desktop.size = QSize(800, 600);
+        desktop.cursor = QPoint(400, 300);
+        clock.now = 5000.25;
+        fight.enableFightNow();
+        fight.fightNow();
+        move({-60, -40}, 1);
+        tick(Fight::Tick::Attack, 60);
+        tick(Fight::Tick::Attack, 60);
+        move({-20, -10}, 10);
+        click(5);
+        move({0, 0}, 15);
+        click(10);
+        tick(Fight::Tick::Death, 60);
+        clock.now += 100;
+        fight.leave();
+    }
+
+    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
+    void move(QPoint offset, int dt)
+    {
+        clock.now += dt;
+        desktop.cursor = target() + offset;
+        fight.mouseMove(desktop.cursor, quint64(clock.now));
+    }
+    void click(int dt)
+    {
+        clock.now += dt;
+        fight.fireShot(quint64(clock.now));
+    }
+    void tick(Fight::Tick kind, int dt)
+    {
+        clock.now += dt;
+        fight.runTick(kind);
+    }
+    FightSummary row() const { return log.fights.value(0); }
+};
+
+const ReplayMoment &momentOf(const FightReplay &replay, ReplayMoment::Kind kind)
+{
+    for (const ReplayMoment &m : replay.moments())
+        if (m.kind == kind)
+            return m;
+    qFatal("no such moment");
+}
+
+void press(QWidget *w, Qt::Key key)
+{
+    QTest::keyClick(w, key);
+}
+
+} // namespace
+
+class TestReplayWindow : public QObject
+{
+    Q_OBJECT
+private slots:
+    void steppingToTheHitShowsTheDeathFrameAndTheMarks();
+    void numbersOfAKnownFight();
+    void playsAtTheChosenSpeed_data();
+    void playsAtTheChosenSpeed();
+    void aFightWithoutReplaySaysSoAndNothingElse();
+};
+
+void TestReplayWindow::steppingToTheHitShowsTheDeathFrameAndTheMarks()
+{
+    RecordedWin w;
+    FakeClock clock;
+    ReplayWindow window(w.theme, w.row(), clock);
+    window.show();
+    QCOMPARE(window.windowTitle(), QStringLiteral("Replay"));
+    const FightReplay &replay = window.replay();
+    QVERIFY2(replay.canReplay(), qPrintable(replay.problem()));
+    auto *canvas = window.findChild<ReplayCanvas *>();
+    auto *timeline = window.findChild<ReplayTimeline *>();
+
+    // Every moment is marked where it happened, the hit apart from the miss.
+    QCOMPARE(timeline->marks().size(), replay.moments().size());
+    const ReplayMoment &hit = momentOf(replay, ReplayMoment::Kind::Hit);
+    const ReplayMoment &miss = momentOf(replay, ReplayMoment::Kind::Miss);
+    const auto markAt = [&](double ms) {
+        for (const ReplayTimeline::Mark &m : timeline->marks())
+            if (m.ms == ms)
+                return m;
+        return ReplayTimeline::Mark{};
+    };
+    QVERIFY(markAt(hit.ms).color.isValid() && markAt(hit.ms).tall);
+    QVERIFY(markAt(miss.ms).color != markAt(hit.ms).color);
+    QVERIFY(markAt(momentOf(replay, ReplayMoment::Kind::Draw).ms).color.isValid());
+    QVERIFY(markAt(momentOf(replay, ReplayMoment::Kind::Leave).ms).color.isValid());
+
+    // Right steps event by event up to the hit: the enemy still stands.
+    int steps = 0;
+    while (window.position() < hit.ms && steps++ < 100)
+        press(&window, Qt::Key_Right);
+    QCOMPARE(window.position(), hit.ms);
+    QCOMPARE(timeline->position(), hit.ms);
+    const QRect frame = replay.enemyFrame();
+    QCOMPARE(canvas->frame().picture, replay.frameAfter(hit.events).picture);
+
+    // One more shows the first death frame; Left goes back to the hit.
+    press(&window, Qt::Key_Right);
+    const ReplayMoment &death = momentOf(replay, ReplayMoment::Kind::DeathFrame);
+    QCOMPARE(window.position(), death.ms);
+    const QImage dying = replay.frameAfter(death.events).picture;
+    QCOMPARE(canvas->frame().picture, dying);
+    QVERIFY(dying.copy(frame) != replay.frameAfter(hit.events).picture.copy(frame));
+    press(&window, Qt::Key_Left);
+    QCOMPARE(window.position(), hit.ms);
+
+    // Page Down goes from mark to mark: the draw, two attack frames, the
+    // miss, the hit; Page Up back to the miss.
+    window.seek(0);
+    for (int i = 0; i < 5; ++i)
+        press(&window, Qt::Key_PageDown);
+    QCOMPARE(window.position(), hit.ms);
+    press(&window, Qt::Key_PageUp);
+    QCOMPARE(window.position(), miss.ms);
+
+    // Dragging the timeline to its end shows the last frame.
+    QTest::mouseClick(timeline, Qt::LeftButton, {}, QPoint(timeline->width() - 1, timeline->height() / 2));
+    QCOMPARE(window.position(), replay.durationMs());
+    QCOMPARE(canvas->frame().picture, replay.frameAfter(replay.eventCount()).picture);
+}
+
+void TestReplayWindow::numbersOfAKnownFight()
+{
+    RecordedWin w;
+    FakeClock clock;
+    ReplayWindow window(w.theme, w.row(), clock);
+    const QString numbers = window.findChild<QLabel *>(QStringLiteral("numbersLabel"))->text();
+    QCOMPARE(numbers.split(u'\n'),
+             (QStringList{"Won", "Reaction time: 160 ms", "  Aim: 150 ms", "  Trigger: 10 ms",
+                          "Miss 1: 13 px from the hit box", "The enemy had 200 ms left"}));
+}
+
+void TestReplayWindow::playsAtTheChosenSpeed_data()
+{
+    QTest::addColumn<int>("speedIndex");
+    QTest::addColumn<double>("elapsedMs");
+    QTest::newRow("1x") << 0 << 100.0;
+    QTest::newRow("1/4x") << 1 << 400.0;
+    QTest::newRow("1/10x") << 2 << 1000.0;
+}
+
+void TestReplayWindow::playsAtTheChosenSpeed()
+{
+    QFETCH(int, speedIndex);
+    QFETCH(double, elapsedMs);
+    RecordedWin w;
+    FakeClock clock;
+    ReplayWindow window(w.theme, w.row(), clock);
+    window.findChild<QComboBox *>(QStringLiteral("speedBox"))->setCurrentIndex(speedIndex);
+    press(&window, Qt::Key_Space);
+    QVERIFY(window.isPlaying());
+    clock.now += elapsedMs;
+    window.advancePlay();
+    QCOMPARE(window.position(), 100.0);
+    press(&window, Qt::Key_Space);
+    QVERIFY(!window.isPlaying());
+    clock.now += elapsedMs;
+    window.advancePlay();
+    QCOMPARE(window.position(), 100.0);
+
+    // Playing stops at the end of the fight.
+    press(&window, Qt::Key_Space);
+    clock.now += 1e6;
+    window.advancePlay();
+    QCOMPARE(window.position(), window.replay().durationMs());
+    QVERIFY(!window.isPlaying());
+}
+
+void TestReplayWindow::aFightWithoutReplaySaysSoAndNothingElse()
+{
+    RecordedWin w;
+    FightSummary row = w.row();
+    row.replay.clear();
+    FakeClock clock;
+    ReplayWindow window(w.theme, row, clock);
+    const QList<QWidget *> shown = window.findChildren<QWidget *>();
+    QCOMPARE(shown.size(), 1);
+    QCOMPARE(qobject_cast<QLabel *>(shown.first())->text(), QStringLiteral("This fight cannot be replayed."));
+    press(&window, Qt::Key_Space);
+    QVERIFY(!window.isPlaying());
+}
+
+QTEST_MAIN(TestReplayWindow)
+#include "tst_replaywindow.moc"
