@@ -11,7 +11,7 @@ import subprocess
 import sys
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from trigoza_e2e import (SCREEN_H, SCREEN_W, E2ETimeout, Game, activate, active_window, check,  # noqa: E402
+from trigoza_e2e import (SCREEN_H, SCREEN_W, E2ETimeout, Game, Shot, activate, active_window, check,  # noqa: E402
                          click, differs_within_one_frame, enemy_box, key, mouse_move, run, run_case,
                          screenshot, wait_screen, wait_until, wait_window, window_geometry, work_dir)
 
@@ -45,15 +45,38 @@ def panel():
     return wait_window(None, "^Panel$")
 
 
-def check_covers_screen(field, desktop, what):
+# How far a compositing window manager's shadow reaches around a window, in pixels.
+SHADOW = 48
+
+
+def outside_main_window(game, desktop):
+    """A screen judge like differs_within_one_frame, which leaves out the game's
+    main window and its shadow: a compositing window manager draws that shadow
+    and the title bar's focus as it likes while the screen is captured."""
+    x, y, w, h = window_geometry(game.main_window)
+    x0, y0 = max(x - SHADOW, 0), max(y - SHADOW, 0)
+    x1, y1 = min(x + w + SHADOW, SCREEN_W), min(y + h + SHADOW, SCREEN_H)
+    judge = differs_within_one_frame(desktop, "the desktop")
+
+    def masked(shot):
+        rgb = bytearray(shot.rgb)
+        for row in range(y0, y1):
+            i, j = (row * shot.width + x0) * 3, (row * shot.width + x1) * 3
+            rgb[i:j] = desktop.rgb[i:j]
+        return Shot(bytes(rgb), shot.width, shot.height)
+    return lambda shot: judge(masked(shot)), masked
+
+
+def check_covers_screen(game, field, desktop, what):
     """The battlefield covers the screen in the full-screen state, over the panel:
     the enemy's feet show over the panel's strip."""
     check(window_geometry(field) == (0, 0, SCREEN_W, SCREEN_H),
           "%s: the battlefield lies at %s" % (what, window_geometry(field)))
     state = run("xprop", "-id", str(field), "_NET_WM_STATE")
     check("_NET_WM_STATE_FULLSCREEN" in state, "%s: not in the full-screen state: %s" % (what, state.strip()))
-    shot = wait_screen(differs_within_one_frame(desktop, "the desktop"), 10, "%s: the enemy" % what)
-    box = enemy_box(desktop, shot)
+    judge, masked = outside_main_window(game, desktop)
+    shot = wait_screen(judge, 10, "%s: the enemy" % what)
+    box = enemy_box(desktop, masked(shot))
     check(box[3] >= PANEL_TOP, "%s: the enemy, seen within %s, does not reach over the panel's strip from row %d"
           % (what, box, PANEL_TOP))
     order = stacking()
@@ -89,7 +112,7 @@ def fight_now():
         game.activate_main()
         desktop = still_screen()
         field = game.fight_now()
-        check_covers_screen(field, desktop, "Fight Now")
+        check_covers_screen(game, field, desktop, "Fight Now")
         wait_until(lambda: active_window() == field, 5, "the battlefield to have the focus")
         titles = game.leave_fight(field, answer_over(field))
         check(titles == ["Trigoza"], "after Escape: %s" % titles)
@@ -110,7 +133,7 @@ def timed_fight():
                        "the other program to get the key")
             desktop = still_screen()
             field = typing_until_battlefield(game, 45)
-            check_covers_screen(field, desktop, "Timed Fight")
+            check_covers_screen(game, field, desktop, "Timed Fight")
             wait_until(lambda: active_window() == field, 5, "the Timed Fight to take the focus")
             titles = game.leave_fight(field, answer_over(field))
             check(titles == ["Trigoza"], "after Escape: %s" % titles)
