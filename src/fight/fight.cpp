@@ -51,11 +51,9 @@ void Fight::askForScreenshots()
     if (m_screenshotsAsked || m_liveOptions.clearScreen || m_battlefield)
         return;
     Desktop &desktop = m_services.desktop;
-    if (desktop.screenshotPermission() != ScreenshotPermission::Unasked) {
-        m_screenshotsAsked = true;
-        return;
-    }
     m_screenshotsAsked = true;
+    if (desktop.screenshotPermission() != ScreenshotPermission::Unasked)
+        return;
     // No timed fight may start while the boxes wait on the player.
     const bool timed = m_timedFightTimer.isEnabled();
     pauseTimedFight();
