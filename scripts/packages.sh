@@ -9,6 +9,9 @@ TRIGOZA_PLAY_PACKAGES=(
   libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's
   libx11-dev libxext-dev
   qt6-wayland # to play on a Wayland desktop as a Wayland client
+  # The translations: lupdate and lrelease with their CMake functions, and
+  # Qt's own translations of its standard texts (OK, Cancel...).
+  qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
 # To make the Debian package (cmake --build build --target package): CPack

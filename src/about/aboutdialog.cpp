@@ -31,7 +31,7 @@ AboutDialog::AboutDialog(const QIcon &mainIcon, QWidget *mainWindow, std::functi
     , m_mainIcon(mainIcon)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("AboutDialog"), QStringLiteral("About Trigoza"), 4455, 2370);
+    setUpGameDialog(this, QStringLiteral("AboutDialog"), tr("About Trigoza"), 4455, 2370);
     createControls();
     placeNearMainWindow(this, mainWindow);
 }
@@ -48,9 +48,8 @@ QString AboutDialog::emailAddress()
 
 QString AboutDialog::versionText()
 {
-    return QStringLiteral("Version %1\n%2\n%3")
-        .arg(programVersion(), QStringLiteral("\u00A9 2026 Trigoza developers"),
-             QStringLiteral("Free to play and share."));
+    return tr("Version %1\n%2\n%3")
+        .arg(programVersion(), tr("\u00A9 2026 Trigoza developers"), tr("Free to play and share."));
 }
 
 void AboutDialog::createControls()
@@ -67,17 +66,17 @@ void AboutDialog::createControls()
     const int versionWidth = twipsToPixelsX(2220);
     m_version->setGeometry(twipsToPixelsX(795), twipsToPixelsY(375), versionWidth, m_version->heightForWidth(versionWidth));
 
-    m_webPage = label(QStringLiteral("Web site: ") + webPageAddress(), "webPage", this);
+    m_webPage = label(tr("Web site: ") + webPageAddress(), "webPage", this);
     m_webPage->adjustSize();
     m_webPage->move(twipsToPixelsX(795), twipsToPixelsY(1170));
     m_webPage->setCursor(pointingHandCursor());
     m_webPage->installEventFilter(this);
 
-    m_email = label(QStringLiteral("Email: ") + emailAddress(), "email", this);
+    m_email = label(tr("Email: ") + emailAddress(), "email", this);
     m_email->adjustSize();
     m_email->move(twipsToPixelsX(795), twipsToPixelsY(1395));
 
-    m_okButton = new QPushButton(QStringLiteral("OK"), this);
+    m_okButton = new QPushButton(tr("OK"), this);
     m_okButton->setObjectName(QStringLiteral("okButton"));
     m_okButton->setGeometry(twipsRect(3360, 120, 975, 330));
     m_okButton->setDefault(true);

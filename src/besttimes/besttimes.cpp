@@ -5,6 +5,7 @@
 #include "settings/settingsstore.h"
 #include "settings/settingvalues.h"
 
+#include <QCoreApplication>
 #include <algorithm>
 #include <array>
 #include <cmath>
@@ -137,6 +138,16 @@ void sortBestTimes(SettingsStore &store)
     transaction.commit();
 }
 
+QString shownName(const QString &storedName)
+{
+    return storedName == DefaultName ? QCoreApplication::translate("BestTimes", "Anonymous") : storedName;
+}
+
+QString bestTimesTitle()
+{
+    return QCoreApplication::translate("BestTimes", "Best Times");
+}
+
 bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
                     const std::function<void()> &showTable)
 {
@@ -147,9 +158,9 @@ bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
             return false;
         suggested = cutName(store.value(Section, nameKey(Ranks), DefaultName));
     }
-    const QString answer = askName ? askName(QStringLiteral("Congratulations"),
-                                             QStringLiteral("You have achived a high score! Please type your name:"),
-                                             suggested)
+    const QString answer = askName ? askName(QCoreApplication::translate("BestTimes", "Congratulations"),
+                                             QCoreApplication::translate("BestTimes", "You have achived a high score! Please type your name:"),
+                                             shownName(suggested))
                                    : suggested;
     if (!enterTime(store, time, cutName(answer)))
         return false;

@@ -42,6 +42,13 @@ void resetBestTimes(SettingsStore &store);
 // Re-sorts the table by time, stably, and writes the times in general form.
 void sortBestTimes(SettingsStore &store);
 
+// A stored name as the player sees it: the default name in the player's
+// language; every other name as it is.
+QString shownName(const QString &storedName);
+
+// The title of the Best Times window, by which its boxes are known.
+QString bestTimesTitle();
+
 // Offers a won fight's time (milliseconds) to the table. When it is not above
 // the fifth time rounded to a whole number, asks for a name, enters the time
 // in its sorted place, calls showTable and returns true; otherwise returns

@@ -43,12 +43,12 @@ BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std:
     , m_mainWindow(mainWindow)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("BestTimesDialog"), QStringLiteral("Best Times"), 4215, 2130);
+    setUpGameDialog(this, QStringLiteral("BestTimesDialog"), bestTimesTitle(), 4215, 2130);
 
     // Created in tab order: OK first, so it has the focus when the window opens.
-    QPushButton *ok = makeButton("OK", QStringLiteral("OK"), this, twipsRect(2880, 1680, 1215, 375));
+    QPushButton *ok = makeButton("OK", tr("OK"), this, twipsRect(2880, 1680, 1215, 375));
     ok->setDefault(true);
-    QPushButton *reset = makeButton("ResetScoresButton", QStringLiteral("&Reset Scores"), this,
+    QPushButton *reset = makeButton("ResetScoresButton", tr("&Reset Scores"), this,
                                     twipsRect(1560, 1680, 1215, 375));
 
     auto *frame = new QFrame(this);
@@ -64,7 +64,7 @@ BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std:
     QFont bold = font();
     bold.setBold(true);
     captions->setFont(bold);
-    captions->setText(QString(6, u' ') + QStringLiteral("Name") + QString(35, u' ') + QStringLiteral("Time"));
+    captions->setText(QString(6, u' ') + tr("Name") + QString(35, u' ') + tr("Time"));
     captions->move(twipsRect(120, 75, 0, 0).topLeft());
     captions->adjustSize();
 
@@ -82,7 +82,7 @@ void BestTimesDialog::load()
     QString scores;
     int rank = 0;
     for (const BestTimeEntry &entry : readBestTimes(m_store)) {
-        names += QString::number(++rank) + QStringLiteral(".  ") + entry.name + u'\n';
+        names += QString::number(++rank) + QStringLiteral(".  ") + shownName(entry.name) + u'\n';
         scores += entry.time + QStringLiteral(" ms\n");
     }
     m_names->setText(names);
@@ -91,8 +91,8 @@ void BestTimesDialog::load()
 
 void BestTimesDialog::confirmReset()
 {
-    QMessageBox box(QMessageBox::Question, QStringLiteral("Reset Scores"),
-                    QStringLiteral("Are you sure you want to clear all high scores?"),
+    QMessageBox box(QMessageBox::Question, tr("Reset Scores"),
+                    tr("Are you sure you want to clear all high scores?"),
                     QMessageBox::Yes | QMessageBox::No, this);
     box.setDefaultButton(QMessageBox::No);
     insetDialog(box);

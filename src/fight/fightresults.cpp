@@ -8,6 +8,7 @@
 #include "settings/numbertext.h"
 #include "theme/stringtable.h"
 
+#include <QCoreApplication>
 #include <utility>
 
 namespace {
@@ -29,10 +30,12 @@ int ratingMessage(float reactionMs)
 
 QString resultsText(float reactionMs, int bulletsLeft, bool unlimitedArmor)
 {
-    const QString bullets = unlimitedArmor ? QStringLiteral("Unlimited")
-                                           : QString::number(6 - bulletsLeft) + QStringLiteral(" bullet(s)");
-    return QStringLiteral("\r\nTime: ") + generalNumberText(reactionMs) + QStringLiteral(" milliseconds\r\nBullets used: ")
-           + bullets;
+    const QString bullets = unlimitedArmor ? QCoreApplication::translate("Results", "Unlimited")
+                                           : QCoreApplication::translate("Results", "%n bullet(s)", nullptr,
+                                                                         6 - bulletsLeft);
+    return QStringLiteral("\r\n")
+           + QCoreApplication::translate("Results", "Time: %1 milliseconds").arg(shownNumberText(reactionMs))
+           + QStringLiteral("\r\n") + QCoreApplication::translate("Results", "Bullets used: %1").arg(bullets);
 }
 } // namespace
 
@@ -64,7 +67,7 @@ void Fight::reportResults()
         logFight(reaction);
         const bool entered = dialogs.recordBestTime(reaction);
         if (!entered && m_options.messages)
-            dialogs.information(QStringLiteral("Results"),
+            dialogs.information(QCoreApplication::translate("Results", "Results"),
                                 stringTableText(ratingMessage(reaction))
                                     + resultsText(reaction, m_state.bulletsLeft, m_options.unlimitedArmor));
     } else if (m_options.messages) {

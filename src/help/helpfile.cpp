@@ -1,5 +1,6 @@
 #include "help/helpfile.h"
 
+#include <QCoreApplication>
 #include <QFile>
 #include <QStringList>
 #include <algorithm>
@@ -25,17 +26,17 @@ bool isTopicLine(const QString &trimmed)
 
 QString lineError(int line, const QString &what)
 {
-    return QStringLiteral("Line %1: %2").arg(line).arg(what);
+    return QCoreApplication::translate("HelpFile", "Line %1: %2").arg(line).arg(what);
 }
 
 // Reads "=== number title ===" into topic; returns an error text on a fault.
 std::optional<QString> parseTopicLine(const QString &trimmed, int line, HelpTopic *topic)
 {
     if (trimmed.size() < 2 * Fence.size() || !trimmed.endsWith(Fence))
-        return lineError(line, QStringLiteral("a topic line must read \"=== number title ===\"."));
+        return lineError(line, QCoreApplication::translate("HelpFile", "a topic line must read \"=== number title ===\"."));
     const QString inner = trimmed.mid(Fence.size(), trimmed.size() - 2 * Fence.size()).trimmed();
     if (inner.isEmpty())
-        return lineError(line, QStringLiteral("the topic line has no topic number."));
+        return lineError(line, QCoreApplication::translate("HelpFile", "the topic line has no topic number."));
     qsizetype gap = 0;
     while (gap < inner.size() && !inner.at(gap).isSpace())
         ++gap;
@@ -45,12 +46,12 @@ std::optional<QString> parseTopicLine(const QString &trimmed, int line, HelpTopi
     const bool digitsOnly = !numberText.isEmpty()
         && std::all_of(numberText.cbegin(), numberText.cend(), [](QChar c) { return c.isDigit(); });
     if (!ok || !digitsOnly || number < 1 || number > MaxTopicNumber) {
-        return lineError(line, QStringLiteral("the topic number \"%1\" is not a whole number from 1 to %2.")
+        return lineError(line, QCoreApplication::translate("HelpFile", "the topic number \"%1\" is not a whole number from 1 to %2.")
                                    .arg(numberText).arg(MaxTopicNumber));
     }
     const QString title = inner.mid(gap).trimmed();
     if (title.isEmpty())
-        return lineError(line, QStringLiteral("topic %1 has no title.").arg(number));
+        return lineError(line, QCoreApplication::translate("HelpFile", "topic %1 has no title.").arg(number));
     topic->number = number;
     topic->title = title;
     return std::nullopt;
@@ -111,7 +112,7 @@ HelpFile parseHelpFile(const QString &text, QString *error)
         if (const auto fault = parseTopicLine(trimmed, i + 1, &next))
             return fail(*fault);
         if (firstLine.contains(next.number)) {
-            return fail(lineError(i + 1, QStringLiteral("topic %1 appears a second time; the first is on line %2.")
+            return fail(lineError(i + 1, QCoreApplication::translate("HelpFile", "topic %1 appears a second time; the first is on line %2.")
                                              .arg(next.number).arg(firstLine.value(next.number))));
         }
         firstLine.insert(next.number, i + 1);
@@ -123,7 +124,7 @@ HelpFile parseHelpFile(const QString &text, QString *error)
         body.clear();
     }
     if (!current)
-        return fail(QStringLiteral("the file holds no topics (a topic starts with a line such as \"=== 1 Sound effects ===\")."));
+        return fail(QCoreApplication::translate("HelpFile", "the file holds no topics (a topic starts with a line such as \"=== 1 Sound effects ===\")."));
     current->markdown = bodyText(body);
     file.add(*current);
     return file;
@@ -134,17 +135,17 @@ HelpFile loadHelpFile(const QString &path, QString *error)
     QFile in(path);
     if (!in.exists()) {
         if (error)
-            *error = QStringLiteral("the file does not exist.");
+            *error = QCoreApplication::translate("HelpFile", "the file does not exist.");
         return {};
     }
     if (!in.open(QIODevice::ReadOnly)) {
         if (error)
-            *error = QStringLiteral("the file cannot be read (%1).").arg(in.errorString());
+            *error = QCoreApplication::translate("HelpFile", "the file cannot be read (%1).").arg(in.errorString());
         return {};
     }
     if (in.size() > MaxFileBytes) {
         if (error)
-            *error = QStringLiteral("the file is too large for a help file (%1 bytes).").arg(in.size());
+            *error = QCoreApplication::translate("HelpFile", "the file is too large for a help file (%1 bytes).").arg(in.size());
         return {};
     }
     return parseHelpFile(QString::fromUtf8(in.readAll()), error);

@@ -3,6 +3,7 @@
 #include "help/helppopup.h"
 #include "help/helpwindow.h"
 
+#include <QCoreApplication>
 #include <QCursor>
 #include <QDir>
 #include <QMessageBox>
@@ -58,7 +59,7 @@ void QtHelpViewer::showPopup(int topic, QWidget *owner)
     const HelpTopic *found = file->topic(topic);
     const QString markdown = found
         ? topicMarkdown(*found)
-        : QStringLiteral("The help file %1 has no topic %2.").arg(QDir::toNativeSeparators(m_path)).arg(topic);
+        : QCoreApplication::translate("HelpViewer", "The help file %1 has no topic %2.").arg(QDir::toNativeSeparators(m_path)).arg(topic);
     m_popup = new HelpPopup(markdown, owner ? owner->window() : nullptr);
     m_popup->showBeside(QCursor::pos());
 }
@@ -93,9 +94,9 @@ void QtHelpViewer::report(const QString &problem, QWidget *owner)
         m_errorBox->raise();
         return;
     }
-    const QString text = QStringLiteral("Help is not available. The help file\n%1\ncannot be used: %2")
+    const QString text = QCoreApplication::translate("HelpViewer", "Help is not available. The help file\n%1\ncannot be used: %2")
                              .arg(QDir::toNativeSeparators(m_path), problem);
-    m_errorBox = new QMessageBox(QMessageBox::Warning, QStringLiteral("Trigoza Help"), text,
+    m_errorBox = new QMessageBox(QMessageBox::Warning, QCoreApplication::translate("HelpViewer", "Trigoza Help"), text,
                                  QMessageBox::Ok, owner ? owner->window() : nullptr);
     m_errorBox->setAttribute(Qt::WA_DeleteOnClose);
     m_errorBox->show();

@@ -23,14 +23,14 @@ HelpWindow::HelpWindow(HelpFile file, QWidget *parent)
     , m_file(std::move(file))
 {
     setObjectName(QStringLiteral("HelpWindow"));
-    setWindowTitle(QStringLiteral("Trigoza Help"));
+    setWindowTitle(tr("Trigoza Help"));
     setWindowIcon(mainIcon());
     auto *escape = new QShortcut(QKeySequence(Qt::Key_Escape), this);
     connect(escape, &QShortcut::activated, this, &QWidget::close);
 
     m_search = new QLineEdit;
     m_search->setObjectName(QStringLiteral("HelpSearch"));
-    m_search->setPlaceholderText(QStringLiteral("Search the help"));
+    m_search->setPlaceholderText(tr("Search the help"));
     m_search->setClearButtonEnabled(true);
     m_contents = new QListWidget;
     m_contents->setObjectName(QStringLiteral("HelpContents"));

@@ -4,6 +4,7 @@
 #include "history/historyschema.h"
 #include "theme/appdir.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
@@ -145,7 +146,7 @@ bool HistoryDatabase::setAside()
 {
     const QString aside = asideName(m_path);
     if (!QFile::rename(m_path, aside)) {
-        m_notice = QStringLiteral("The fight history %1 cannot be read, and it could not be renamed to start a "
+        m_notice = QCoreApplication::translate("HistoryDatabase", "The fight history %1 cannot be read, and it could not be renamed to start a "
                                   "new one. Fights are not being recorded.")
                        .arg(QDir::toNativeSeparators(m_path));
         return false;
@@ -154,7 +155,7 @@ bool HistoryDatabase::setAside()
         if (QFileInfo::exists(m_path + suffix))
             QFile::rename(m_path + suffix, aside + suffix);
     }
-    m_notice = QStringLiteral("The fight history could not be read. It was kept as %1, and a new history was "
+    m_notice = QCoreApplication::translate("HistoryDatabase", "The fight history could not be read. It was kept as %1, and a new history was "
                               "started.")
                    .arg(QDir::toNativeSeparators(aside));
     return true;

@@ -9,6 +9,7 @@
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
+#include <QCoreApplication>
 #include <QDialogButtonBox>
 #include <QDir>
 #include <QFileDialog>
@@ -33,6 +34,19 @@ const QString NoValue = QStringLiteral("–");
 QString msText(double value)
 {
     return QLocale().toString(value, 'f', 1) + QStringLiteral(" ms");
+}
+
+QString outcomeText(FightRecord::Outcome outcome)
+{
+    switch (outcome) {
+    case FightRecord::Outcome::Won:
+        return StatisticsDialog::tr("won");
+    case FightRecord::Outcome::Lost:
+        return StatisticsDialog::tr("lost");
+    case FightRecord::Outcome::Cowardice:
+        return StatisticsDialog::tr("cowardice");
+    }
+    return {};
 }
 
 QChartView *makeChartView(const char *name, const QString &title, QWidget *parent)
@@ -63,7 +77,7 @@ QLineSeries *pointSeries(const QColor &color)
     painter.end();
 
     auto *series = new QLineSeries;
-    series->setName(QStringLiteral("Times"));
+    series->setName(QCoreApplication::translate("StatisticsDialog", "Times"));
     series->setPen(QPen(Qt::transparent));
     series->setMarkerSize(Size);
     series->setLightMarker(marker);
@@ -86,7 +100,7 @@ StatisticsDialog::StatisticsDialog(HistoryDatabase &database, QWidget *parent)
     , m_database(database)
 {
     setObjectName(QStringLiteral("StatisticsDialog"));
-    setWindowTitle(QStringLiteral("Statistics"));
+    setWindowTitle(tr("Statistics"));
 
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("emptyLabel"));
@@ -112,19 +126,19 @@ QWidget *StatisticsDialog::createFilters()
 
     m_difficulty = new QComboBox(filters);
     m_difficulty->setObjectName(QStringLiteral("difficultyFilter"));
-    m_difficulty->addItem(QStringLiteral("All"), QString());
+    m_difficulty->addItem(tr("All"), QString());
     for (const LevelInfo &level : difficultyLevels())
-        m_difficulty->addItem(QLatin1String(level.name), QLatin1String(level.name));
+        m_difficulty->addItem(shownLevelName(QLatin1String(level.name)), QLatin1String(level.name));
 
     m_period = new QComboBox(filters);
     m_period->setObjectName(QStringLiteral("periodFilter"));
-    m_period->addItem(QStringLiteral("All"), int(HistoryFilter::Period::All));
-    m_period->addItem(QStringLiteral("Last 30 days"), int(HistoryFilter::Period::Last30Days));
-    m_period->addItem(QStringLiteral("Last 100 fights"), int(HistoryFilter::Period::Last100Fights));
+    m_period->addItem(tr("All"), int(HistoryFilter::Period::All));
+    m_period->addItem(tr("Last 30 days"), int(HistoryFilter::Period::Last30Days));
+    m_period->addItem(tr("Last 100 fights"), int(HistoryFilter::Period::Last100Fights));
 
-    auto *difficultyCaption = new QLabel(QStringLiteral("&Difficulty:"), filters);
+    auto *difficultyCaption = new QLabel(tr("&Difficulty:"), filters);
     difficultyCaption->setBuddy(m_difficulty);
-    auto *periodCaption = new QLabel(QStringLiteral("&Period:"), filters);
+    auto *periodCaption = new QLabel(tr("&Period:"), filters);
     periodCaption->setBuddy(m_period);
     row->addWidget(difficultyCaption);
     row->addWidget(m_difficulty);
@@ -157,18 +171,18 @@ QWidget *StatisticsDialog::createSummary()
     auto *grid = new QGridLayout(summary);
     grid->setContentsMargins(0, 0, 0, 0);
     grid->setHorizontalSpacing(12);
-    m_fights = addValue(grid, QStringLiteral("Fights:"), "fightsValue");
-    m_won = addValue(grid, QStringLiteral("Won:"), "wonValue");
-    m_lost = addValue(grid, QStringLiteral("Lost:"), "lostValue");
-    m_left = addValue(grid, QStringLiteral("Left:"), "leftValue");
-    m_winRate = addValue(grid, QStringLiteral("Win rate:"), "winRateValue");
-    m_recentMedian = addValue(grid, QStringLiteral("Median of the last 10:"), "recentMedianValue");
-    m_best = addValue(grid, QStringLiteral("Best:"), "bestValue");
-    m_median = addValue(grid, QStringLiteral("Median:"), "medianValue");
-    m_mean = addValue(grid, QStringLiteral("Mean:"), "meanValue");
-    m_p10 = addValue(grid, QStringLiteral("10th percentile:"), "p10Value");
-    m_p90 = addValue(grid, QStringLiteral("90th percentile:"), "p90Value");
-    m_deviation = addValue(grid, QStringLiteral("Standard deviation:"), "deviationValue");
+    m_fights = addValue(grid, tr("Fights:"), "fightsValue");
+    m_won = addValue(grid, tr("Won:"), "wonValue");
+    m_lost = addValue(grid, tr("Lost:"), "lostValue");
+    m_left = addValue(grid, tr("Left:"), "leftValue");
+    m_winRate = addValue(grid, tr("Win rate:"), "winRateValue");
+    m_recentMedian = addValue(grid, tr("Median of the last 10:"), "recentMedianValue");
+    m_best = addValue(grid, tr("Best:"), "bestValue");
+    m_median = addValue(grid, tr("Median:"), "medianValue");
+    m_mean = addValue(grid, tr("Mean:"), "meanValue");
+    m_p10 = addValue(grid, tr("10th percentile:"), "p10Value");
+    m_p90 = addValue(grid, tr("90th percentile:"), "p90Value");
+    m_deviation = addValue(grid, tr("Standard deviation:"), "deviationValue");
     grid->setColumnStretch(4, 1);
     return summary;
 }
@@ -180,12 +194,12 @@ QWidget *StatisticsDialog::createCharts()
     auto *row = new QHBoxLayout(m_charts);
     row->setContentsMargins(0, 0, 0, 0);
 
-    QChartView *times = makeChartView("timesChart", QStringLiteral("Won fights: time and running median of 10"), m_charts);
+    QChartView *times = makeChartView("timesChart", tr("Won fights: time and running median of 10"), m_charts);
     m_timePoints = pointSeries(times->palette().color(QPalette::Highlight));
     m_timeMedian = new QLineSeries;
-    m_timeMedian->setName(QStringLiteral("Running median"));
-    m_timeAxisX = makeValueAxis(QStringLiteral("Won fight"), QStringLiteral("%d"));
-    m_timeAxisY = makeValueAxis(QStringLiteral("ms"), QStringLiteral("%.0f"));
+    m_timeMedian->setName(tr("Running median"));
+    m_timeAxisX = makeValueAxis(tr("Won fight"), QStringLiteral("%d"));
+    m_timeAxisY = makeValueAxis(tr("ms"), QStringLiteral("%.0f"));
     QChart *timesChart = times->chart();
     timesChart->addSeries(m_timePoints);
     timesChart->addSeries(m_timeMedian);
@@ -196,14 +210,14 @@ QWidget *StatisticsDialog::createCharts()
         series->attachAxis(m_timeAxisY);
     }
 
-    QChartView *bins = makeChartView("histogramChart", QStringLiteral("Distribution"), m_charts);
-    m_bins = new QBarSet(QStringLiteral("Fights"));
+    QChartView *bins = makeChartView("histogramChart", tr("Distribution"), m_charts);
+    m_bins = new QBarSet(tr("Fights"));
     auto *barSeries = new QBarSeries;
     barSeries->setBarWidth(1.0);
     barSeries->append(m_bins);
     m_binAxis = new QBarCategoryAxis;
     m_binAxis->setLabelsAngle(-90); // upright, the numbers do not fit beside each other
-    m_countAxis = makeValueAxis(QStringLiteral("Fights"), QStringLiteral("%d"));
+    m_countAxis = makeValueAxis(tr("Fights"), QStringLiteral("%d"));
     QChart *binsChart = bins->chart();
     binsChart->addSeries(barSeries);
     binsChart->addAxis(m_binAxis, Qt::AlignBottom);
@@ -219,9 +233,9 @@ QWidget *StatisticsDialog::createCharts()
 QWidget *StatisticsDialog::createButtons()
 {
     auto *buttons = new QDialogButtonBox(this);
-    QPushButton *exportButton = buttons->addButton(QStringLiteral("&Export CSV..."), QDialogButtonBox::ActionRole);
+    QPushButton *exportButton = buttons->addButton(tr("&Export CSV..."), QDialogButtonBox::ActionRole);
     exportButton->setObjectName(QStringLiteral("exportButton"));
-    QPushButton *clearButton = buttons->addButton(QStringLiteral("C&lear History..."), QDialogButtonBox::ActionRole);
+    QPushButton *clearButton = buttons->addButton(tr("C&lear History..."), QDialogButtonBox::ActionRole);
     clearButton->setObjectName(QStringLiteral("clearButton"));
     QPushButton *closeButton = buttons->addButton(QDialogButtonBox::Close);
     closeButton->setObjectName(QStringLiteral("closeButton"));
@@ -240,10 +254,10 @@ QWidget *StatisticsDialog::createRecent()
     m_recentList = new QListWidget(recent);
     m_recentList->setObjectName(QStringLiteral("recentFights"));
     m_recentList->setMaximumHeight(120);
-    auto *caption = new QLabel(QStringLiteral("Rece&nt fights:"), recent);
+    auto *caption = new QLabel(tr("Rece&nt fights:"), recent);
     caption->setBuddy(m_recentList);
     caption->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    m_replay = new QPushButton(QStringLiteral("&Replay"), recent);
+    m_replay = new QPushButton(tr("&Replay"), recent);
     m_replay->setObjectName(QStringLiteral("replayButton"));
     m_replay->setEnabled(false);
     row->addWidget(caption);
@@ -280,10 +294,10 @@ void StatisticsDialog::refresh()
 
     const bool hasTimes = !statistics.times.isEmpty();
     if (shown.isEmpty())
-        m_empty->setText(m_records.isEmpty() ? QStringLiteral("No fights yet.")
-                                             : QStringLiteral("No fights match this filter."));
+        m_empty->setText(m_records.isEmpty() ? tr("No fights yet.")
+                                             : tr("No fights match this filter."));
     else if (!hasTimes)
-        m_empty->setText(QStringLiteral("No won fights to chart."));
+        m_empty->setText(tr("No won fights to chart."));
     m_empty->setVisible(!hasTimes);
     m_charts->setVisible(hasTimes);
     if (hasTimes) {
@@ -318,7 +332,7 @@ void StatisticsDialog::showSummary(const std::optional<TimeSummary> &summary)
         return;
     }
     const double change = summary->recentMedian - summary->median;
-    m_recentMedian->setText(QStringLiteral("%1 (%2%3 against all)")
+    m_recentMedian->setText(tr("%1 (%2%3 against all)")
                                 .arg(msText(summary->recentMedian), change > 0 ? QStringLiteral("+") : QString(),
                                      msText(change)));
 }
@@ -355,7 +369,7 @@ void StatisticsDialog::showHistogram(const Histogram &histogram)
     m_bins->append(counts);
     m_binAxis->clear();
     m_binAxis->append(edges);
-    m_binAxis->setTitleText(QStringLiteral("ms, from the left edge of each %1 ms bin").arg(histogram.binWidth));
+    m_binAxis->setTitleText(tr("ms, from the left edge of each %1 ms bin").arg(histogram.binWidth));
     const int most = *std::max_element(histogram.counts.begin(), histogram.counts.end());
     m_countAxis->setRange(0, most);
     m_countAxis->applyNiceNumbers();
@@ -368,10 +382,10 @@ void StatisticsDialog::showRecent(const QList<FightRecord> &shown)
     for (qsizetype i = shown.size() - 1; i >= 0 && m_recent.size() < RecentFights; --i) {
         const FightRecord &fight = shown.at(i);
         QString text = QLocale().toString(fight.startedAt.toLocalTime(), QLocale::ShortFormat) + QStringLiteral("  ")
-                       + outcomeKey(fight.outcome);
+                       + outcomeText(fight.outcome);
         if (fight.measuredMs)
             text += QStringLiteral("  ") + msText(*fight.measuredMs);
-        m_recentList->addItem(text + QStringLiteral("  (%1)").arg(fight.difficulty));
+        m_recentList->addItem(text + QStringLiteral("  (%1)").arg(shownLevelName(fight.difficulty)));
         m_recent.append(fight);
     }
     m_replay->setEnabled(false);
@@ -391,8 +405,8 @@ void StatisticsDialog::exportCsv()
 {
     const QString suggested = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation)
                               + QStringLiteral("/trigoza-history.csv");
-    const QString fileName = QFileDialog::getSaveFileName(this, QStringLiteral("Export CSV"), suggested,
-                                                          QStringLiteral("CSV files (*.csv);;All files (*)"));
+    const QString fileName = QFileDialog::getSaveFileName(this, tr("Export CSV"), suggested,
+                                                          tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
     QSaveFile file(fileName);
@@ -401,27 +415,27 @@ void StatisticsDialog::exportCsv()
         error = file.errorString();
     else if (!m_database.exportCsv(file))
         error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : QStringLiteral("The fight history could not be read.");
+                                                     : tr("The fight history could not be read.");
     else if (!file.commit())
         error = file.errorString();
     if (error.isEmpty())
         return;
     file.cancelWriting();
-    QMessageBox::warning(this, QStringLiteral("Export CSV"),
-                         QStringLiteral("The history could not be exported to %1.\n\n%2")
+    QMessageBox::warning(this, tr("Export CSV"),
+                         tr("The history could not be exported to %1.\n\n%2")
                              .arg(QDir::toNativeSeparators(fileName), error));
 }
 
 void StatisticsDialog::confirmClear()
 {
-    if (QMessageBox::question(this, QStringLiteral("Clear History"),
-                              QStringLiteral("Delete all %1 recorded fights? This cannot be undone.")
+    if (QMessageBox::question(this, tr("Clear History"),
+                              tr("Delete all %1 recorded fights? This cannot be undone.")
                                   .arg(m_records.size()),
                               QMessageBox::Yes | QMessageBox::No, QMessageBox::No)
         != QMessageBox::Yes)
         return;
     if (!m_database.clear())
-        QMessageBox::warning(this, QStringLiteral("Clear History"),
-                             QStringLiteral("The fight history could not be cleared."));
+        QMessageBox::warning(this, tr("Clear History"),
+                             tr("The fight history could not be cleared."));
     reload();
 }

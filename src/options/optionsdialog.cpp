@@ -71,7 +71,7 @@ OptionsDialog::OptionsDialog(Options &options, bool soundAvailable, HelpViewer &
     , m_help(help)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("OptionsDialog"), QStringLiteral("Trigoza Options"), 3270, 4275);
+    setUpGameDialog(this, QStringLiteral("OptionsDialog"), tr("Trigoza Options"), 3270, 4275);
 
     createControls();
     connectControls();
@@ -83,23 +83,23 @@ OptionsDialog::OptionsDialog(Options &options, bool soundAvailable, HelpViewer &
 
 void OptionsDialog::createControls()
 {
-    m_soundEffects = named(new QCheckBox(QStringLiteral("&Sound effects"), this), "soundEffects");
-    m_messages = named(new QCheckBox(QStringLiteral("&Messages"), this), "messages");
-    m_appearance = named(new QGroupBox(QStringLiteral("Appearence"), this), "appearance");
-    m_unlimitedArmor = named(new QCheckBox(QStringLiteral("&Unlimited armor"), m_appearance), "unlimitedArmor");
-    m_aim = named(new QCheckBox(QStringLiteral("&Aim"), m_appearance), "aim");
-    m_clearScreen = named(new QCheckBox(QStringLiteral("&Clear screen"), m_appearance), "clearScreen");
-    m_blood = named(new QCheckBox(QStringLiteral("&Blood"), m_appearance), "blood");
-    m_scramble = named(new QCheckBox(QStringLiteral("Sc&ramble"), m_appearance), "scramble");
-    m_animation = named(new QGroupBox(QStringLiteral("A&nimation"), this), "animation");
-    m_smoothMode = named(new QRadioButton(QStringLiteral("Sm&ooth mode"), m_animation), "smoothMode");
-    m_fastMode = named(new QRadioButton(QStringLiteral("Fas&t mode"), m_animation), "fastMode");
-    m_customDelayGroup = named(new QGroupBox(QStringLiteral("Custom &delay"), this), "customDelayGroup");
-    m_shortLabel = named(new QLabel(QStringLiteral("Short"), m_customDelayGroup), "shortLabel");
-    m_longLabel = named(new QLabel(QStringLiteral("Long"), m_customDelayGroup), "longLabel");
+    m_soundEffects = named(new QCheckBox(tr("&Sound effects"), this), "soundEffects");
+    m_messages = named(new QCheckBox(tr("&Messages"), this), "messages");
+    m_appearance = named(new QGroupBox(tr("Appearence"), this), "appearance");
+    m_unlimitedArmor = named(new QCheckBox(tr("&Unlimited armor"), m_appearance), "unlimitedArmor");
+    m_aim = named(new QCheckBox(tr("&Aim"), m_appearance), "aim");
+    m_clearScreen = named(new QCheckBox(tr("&Clear screen"), m_appearance), "clearScreen");
+    m_blood = named(new QCheckBox(tr("&Blood"), m_appearance), "blood");
+    m_scramble = named(new QCheckBox(tr("Sc&ramble"), m_appearance), "scramble");
+    m_animation = named(new QGroupBox(tr("A&nimation"), this), "animation");
+    m_smoothMode = named(new QRadioButton(tr("Sm&ooth mode"), m_animation), "smoothMode");
+    m_fastMode = named(new QRadioButton(tr("Fas&t mode"), m_animation), "fastMode");
+    m_customDelayGroup = named(new QGroupBox(tr("Custom &delay"), this), "customDelayGroup");
+    m_shortLabel = named(new QLabel(tr("Short"), m_customDelayGroup), "shortLabel");
+    m_longLabel = named(new QLabel(tr("Long"), m_customDelayGroup), "longLabel");
     m_customDelay = named(new QSlider(Qt::Horizontal, m_customDelayGroup), "customDelay");
-    m_okButton = named(new QPushButton(QStringLiteral("OK"), this), "okButton");
-    m_cancelButton = named(new QPushButton(QStringLiteral("Cancel"), this), "cancelButton");
+    m_okButton = named(new QPushButton(tr("OK"), this), "okButton");
+    m_cancelButton = named(new QPushButton(tr("Cancel"), this), "cancelButton");
 
     m_customDelay->setRange(DelayMin, DelayMax);
     m_customDelay->setSingleStep(200);
@@ -110,7 +110,7 @@ void OptionsDialog::createControls()
     m_okButton->setDefault(true);
 
     m_whatsThisMenu = named(new QMenu(QStringLiteral("WhatsThis"), this), "whatsThisMenu");
-    m_whatsThisMenu->addAction(QStringLiteral("&What's This?"))->setObjectName(QStringLiteral("whatsThisAction"));
+    m_whatsThisMenu->addAction(tr("&What's This?"))->setObjectName(QStringLiteral("whatsThisAction"));
 }
 
 void OptionsDialog::connectControls()

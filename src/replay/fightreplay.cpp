@@ -9,6 +9,7 @@
 #include "settings/settingsstore.h"
 #include "theme/theme.h"
 
+#include <QCoreApplication>
 #include <QTemporaryDir>
 #include <algorithm>
 #include <cmath>
@@ -239,7 +240,7 @@ private:
 
 QString FightReplay::cannotReplayText()
 {
-    return QStringLiteral("This fight cannot be replayed.");
+    return QCoreApplication::translate("FightReplay", "This fight cannot be replayed.");
 }
 
 FightReplay::FightReplay(const Theme &theme, const FightSummary &fight)

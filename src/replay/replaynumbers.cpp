@@ -2,6 +2,8 @@
 
 #include "replay/fightreplay.h"
 
+#include <QCoreApplication>
+
 namespace {
 
 QString ms(double value)
@@ -13,13 +15,13 @@ QString outcomeText(FightSummary::Outcome outcome)
 {
     switch (outcome) {
     case FightSummary::Outcome::Won:
-        return QStringLiteral("Won");
+        return QCoreApplication::translate("ReplayNumbers", "Won");
     case FightSummary::Outcome::Lost:
-        return QStringLiteral("Lost");
+        return QCoreApplication::translate("ReplayNumbers", "Lost");
     case FightSummary::Outcome::Cowardice:
         break;
     }
-    return QStringLiteral("Cowardice");
+    return QCoreApplication::translate("ReplayNumbers", "Cowardice");
 }
 
 QColor colourOf(ReplayMoment::Kind kind)
@@ -51,18 +53,20 @@ QString replayNumbersText(const FightReplay &replay)
     const ReplayNumbers &n = replay.numbers();
     QStringList lines{outcomeText(replay.outcome().outcome)};
     if (n.reactionMs)
-        lines << QStringLiteral("Reaction time: %1").arg(ms(*n.reactionMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "Reaction time: %1").arg(ms(*n.reactionMs));
+    const QString indent(2, u' ');
     if (n.aimMs && n.triggerMs)
-        lines << QStringLiteral("  Aim: %1").arg(ms(*n.aimMs)) << QStringLiteral("  Trigger: %1").arg(ms(*n.triggerMs));
+        lines << indent + QCoreApplication::translate("ReplayNumbers", "Aim: %1").arg(ms(*n.aimMs))
+              << indent + QCoreApplication::translate("ReplayNumbers", "Trigger: %1").arg(ms(*n.triggerMs));
     int miss = 0;
     for (const ReplayShot &shot : replay.shots()) {
         if (!shot.hit)
-            lines << QStringLiteral("Miss %1: %2 px from the hit box").arg(++miss).arg(shot.missPx, 0, 'f', 0);
+            lines << QCoreApplication::translate("ReplayNumbers", "Miss %1: %2 px from the hit box").arg(++miss).arg(shot.missPx, 0, 'f', 0);
     }
     if (n.enemyLeftMs)
-        lines << QStringLiteral("The enemy had %1 left").arg(ms(*n.enemyLeftMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "The enemy had %1 left").arg(ms(*n.enemyLeftMs));
     if (n.lateMs)
-        lines << QStringLiteral("You were %1 late").arg(ms(*n.lateMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "You were %1 late").arg(ms(*n.lateMs));
     return lines.join(u'\n');
 }
 

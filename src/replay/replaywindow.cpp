@@ -21,7 +21,7 @@ ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const 
     : QDialog(parent), m_replay(std::make_unique<FightReplay>(theme, fight)), m_clock(clock)
 {
     setObjectName(QStringLiteral("replayWindow"));
-    setWindowTitle(QStringLiteral("Replay"));
+    setWindowTitle(tr("Replay"));
     if (m_replay->canReplay())
         buildViewer();
     else
@@ -77,7 +77,7 @@ void ReplayWindow::buildViewer()
 QWidget *ReplayWindow::buildControls()
 {
     auto *controls = new QWidget(this);
-    m_play = new QPushButton(QStringLiteral("Play"), controls);
+    m_play = new QPushButton(tr("Play"), controls);
     m_play->setObjectName(QStringLiteral("playButton"));
     connect(m_play, &QPushButton::clicked, this, &ReplayWindow::togglePlay);
     m_speed = new QComboBox(controls);
@@ -89,7 +89,7 @@ QWidget *ReplayWindow::buildControls()
             m_playStartClock = m_clock.nowMs();
         }
     });
-    m_hitBox = new QCheckBox(QStringLiteral("Hit box"), controls);
+    m_hitBox = new QCheckBox(tr("Hit box"), controls);
     m_hitBox->setObjectName(QStringLiteral("hitBoxCheck"));
     m_hitBox->setChecked(true);
     connect(m_hitBox, &QCheckBox::toggled, m_canvas, &ReplayCanvas::setHitBoxShown);
@@ -151,7 +151,7 @@ void ReplayWindow::togglePlay()
     m_playStartPosition = m_position;
     m_playStartClock = m_clock.nowMs();
     m_timer->start();
-    m_play->setText(QStringLiteral("Pause"));
+    m_play->setText(tr("Pause"));
 }
 
 void ReplayWindow::pause()
@@ -159,7 +159,7 @@ void ReplayWindow::pause()
     if (!isPlaying())
         return;
     m_timer->stop();
-    m_play->setText(QStringLiteral("Play"));
+    m_play->setText(tr("Play"));
 }
 
 void ReplayWindow::advancePlay()

@@ -1,6 +1,15 @@
 #include "settings/numbertext.h"
 
+#include <QLocale>
+
 QString generalNumberText(double value)
 {
     return QString::number(value, 'G', 7);
+}
+
+QString shownNumberText(double value)
+{
+    QLocale locale;
+    locale.setNumberOptions(QLocale::OmitGroupSeparator);
+    return locale.toString(value, 'G', 7);
 }

@@ -7,3 +7,8 @@
 // ("999999", "187.3456", "1234568"). Very large or very small magnitudes get
 // an exponent ("1.234568E+07").
 QString generalNumberText(double value);
+
+// The same number as the player reads it: the decimal separator of the
+// default locale (the player's language), still without group separators, so
+// that in English it reads exactly as the general form.
+QString shownNumberText(double value);

@@ -16,6 +16,8 @@ struct LevelInfo
 };
 const std::array<LevelInfo, 4> &difficultyLevels();
 QString levelName(Level level);
+// A stored level name (see levelName) as the player reads it.
+QString shownLevelName(const QString &storedName);
 
 // The options the player sets (the Options dialog, the Difficulty menu and the
 // settings file). A fight copies them when it starts.

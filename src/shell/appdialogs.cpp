@@ -69,7 +69,7 @@ bool AppDialogs::recordBestTime(float timeMs)
 {
     QWidget *parent = boxParent();
     const auto showTable = [this, parent] {
-        noteBox(QStringLiteral("Best Times"));
+        noteBox(bestTimesTitle());
         showBestTimesDialog(m_store, m_mainWindow, [this] { resumeTimedFight(); }, parent);
     };
     const auto askName = [this, prompt = nameInputBox(parent)](const QString &title, const QString &label,

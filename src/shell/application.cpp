@@ -17,6 +17,7 @@
 #include "theme/appdir.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
+#include "language/language.h"
 #include "theme/themefolders.h"
 
 #include <QApplication>
@@ -47,6 +48,8 @@ int runTrigoza(QApplication &app)
     app.setQuitOnLastWindowClosed(false);
 
     const ThemeFolders themeFolders = ThemeFolders::forProgram(programDir());
+    Translations translations(themeFolders);
+    const GameLanguage language = translations.install();
     SettingsStore store;
     Options options;
     Theme theme;
@@ -55,7 +58,7 @@ int runTrigoza(QApplication &app)
     SystemSeeds seeds(SystemSeeds::fromEnvironment());
     std::unique_ptr<Desktop> desktop(createSystemDesktop());
     QtSoundPlayer sound;
-    QtHelpViewer help(themeFolders.path(QStringLiteral("Trigoza.hlp")));
+    QtHelpViewer help(translatedPath(themeFolders, QStringLiteral("Trigoza.hlp"), language));
     BattlefieldWindows battlefields;
     battlefields.setDesktop(desktop.get());
     battlefields.setFullScreen(!desktop->canPlaceWindows());

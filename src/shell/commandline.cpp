@@ -1,7 +1,9 @@
 #include "shell/commandline.h"
 
 #include "history/historydatabase.h"
+#include "language/language.h"
 #include "theme/appdir.h"
+#include "theme/themefolders.h"
 
 #include <QCommandLineParser>
 #include <QCoreApplication>
@@ -30,14 +32,17 @@ int exportHistory(const QString &path)
                                                    : (out.setFileName(path), out.open(QIODevice::WriteOnly));
     QTextStream errors(stderr);
     if (!opened) {
-        errors << "trigoza: cannot write " << path << ": " << out.errorString() << '\n';
+        errors << "trigoza: "
+               << QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, out.errorString()) << '\n';
         return 1;
     }
     HistoryDatabase history(HistoryDatabase::defaultPath());
     if (!history.notice().isEmpty())
         errors << "trigoza: " << history.notice() << '\n';
     if (!history.exportCsv(out)) {
-        errors << "trigoza: the fight history cannot be read or written to " << path << '\n';
+        errors << "trigoza: "
+               << QCoreApplication::translate("CommandLine", "the fight history cannot be read or written to %1").arg(path)
+               << '\n';
         return 1;
     }
     return 0;
@@ -52,14 +57,18 @@ std::optional<int> runCommandLine(int argc, char **argv)
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
     QCoreApplication::setApplicationVersion(programVersion());
+    const ThemeFolders folders = ThemeFolders::forProgram(programDir());
+    Translations translations(folders);
+    translations.install();
     QCommandLineParser parser;
-    parser.setApplicationDescription(QStringLiteral("A quick-draw reflex game on your own desktop."));
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A quick-draw reflex game on your own desktop."));
     parser.addHelpOption();
     parser.addVersionOption();
     const QCommandLineOption exportOption(
         QStringLiteral("export-history"),
-        QStringLiteral("Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
-        QStringLiteral("path"));
+        QCoreApplication::translate("CommandLine",
+                                    "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
+        QCoreApplication::translate("CommandLine", "path"));
     parser.addOption(exportOption);
     parser.process(app); // --help and --version print and end here
     if (parser.isSet(exportOption))

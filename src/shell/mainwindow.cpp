@@ -61,25 +61,25 @@ QAction *MainWindow::addCommand(QMenu *menu, const QString &name, const QString 
 
 void MainWindow::buildMenus()
 {
-    QMenu *game = menuBar()->addMenu(QStringLiteral("&Game"));
+    QMenu *game = menuBar()->addMenu(tr("&Game"));
     game->setObjectName(QStringLiteral("gameMenu"));
-    m_fightNow = addCommand(game, QStringLiteral("fightNowAction"), QStringLiteral("&Fight Now!"), [this] {
+    m_fightNow = addCommand(game, QStringLiteral("fightNowAction"), tr("&Fight Now!"), [this] {
         m_fight.fightNow();
     });
     m_fightNow->setShortcut(QKeySequence(Qt::Key_F2));
-    m_timedFight = addCommand(game, QStringLiteral("timedFightAction"), QStringLiteral("&Timed Fight"), [this] {
+    m_timedFight = addCommand(game, QStringLiteral("timedFightAction"), tr("&Timed Fight"), [this] {
         m_fight.toggleTimedFight();
     });
     m_timedFight->setCheckable(true);
     game->addSeparator();
-    addCommand(game, QStringLiteral("optionsAction"), QStringLiteral("&Options..."), [this] { openDialog(openOptions); });
-    addCommand(game, QStringLiteral("bestTimesAction"), QStringLiteral("&Best Times..."), [this] {
+    addCommand(game, QStringLiteral("optionsAction"), tr("&Options..."), [this] { openDialog(openOptions); });
+    addCommand(game, QStringLiteral("bestTimesAction"), tr("&Best Times..."), [this] {
         openDialog(openBestTimes);
     });
-    addCommand(game, QStringLiteral("statisticsAction"), QStringLiteral("&Statistics..."), [this] {
+    addCommand(game, QStringLiteral("statisticsAction"), tr("&Statistics..."), [this] {
         openDialog(openStatistics);
     });
-    m_replayLastFight = addCommand(game, QStringLiteral("replayLastFightAction"), QStringLiteral("&Replay Last Fight"),
+    m_replayLastFight = addCommand(game, QStringLiteral("replayLastFightAction"), tr("&Replay Last Fight"),
                                    [this] { openDialog(openReplayLastFight); });
     m_replayLastFight->setEnabled(false);
     // The history is asked only here: it need not be open before the menu is.
@@ -87,29 +87,46 @@ void MainWindow::buildMenus()
         m_replayLastFight->setEnabled(hasFightToReplay && hasFightToReplay());
     });
     game->addSeparator();
-    addCommand(game, QStringLiteral("exitAction"), QStringLiteral("E&xit"), [this] { close(); });
+    addCommand(game, QStringLiteral("exitAction"), tr("E&xit"), [this] { close(); });
 
-    QMenu *difficulty = menuBar()->addMenu(QStringLiteral("&Difficulty"));
+    QMenu *difficulty = menuBar()->addMenu(tr("&Difficulty"));
     difficulty->setObjectName(QStringLiteral("difficultyMenu"));
     for (std::size_t i = 0; i < difficultyLevels().size(); ++i) {
         const LevelInfo &info = difficultyLevels()[i];
         const QString name = QString::fromLatin1(info.name);
         const Level level = info.level;
-        m_levels[i] = addCommand(difficulty, name.toLower() + QStringLiteral("Action"), u'&' + name, [this, level] {
+        m_levels[i] = addCommand(difficulty, name.toLower() + QStringLiteral("Action"), levelCaption(level), [this, level] {
             m_shell.chooseLevel(level);
             refresh();
         });
         m_levels[i]->setCheckable(true);
     }
 
-    QMenu *help = menuBar()->addMenu(QStringLiteral("&Help"));
+    QMenu *help = menuBar()->addMenu(tr("&Help"));
     help->setObjectName(QStringLiteral("helpMenu"));
-    QAction *topics = addCommand(help, QStringLiteral("helpTopicsAction"), QStringLiteral("&Help Topics"), [this] {
+    QAction *topics = addCommand(help, QStringLiteral("helpTopicsAction"), tr("&Help Topics"), [this] {
         m_help.showContents();
     });
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
-    addCommand(help, QStringLiteral("aboutAction"), QStringLiteral("&About Trigoza"), [this] { openDialog(openAbout); });
+    addCommand(help, QStringLiteral("aboutAction"), tr("&About Trigoza"), [this] { openDialog(openAbout); });
+}
+
+QString MainWindow::levelCaption(Level level)
+{
+    switch (level) {
+    case Level::Beginner:
+        return tr("&Beginner");
+    case Level::Intermediate:
+        return tr("&Intermediate");
+    case Level::Expert:
+        return tr("&Expert");
+    case Level::Custom:
+        return tr("&Custom");
+    case Level::None:
+        break;
+    }
+    return QString();
 }
 
 void MainWindow::refresh()

@@ -39,6 +39,7 @@ protected:
     void closeEvent(QCloseEvent *event) override;
 
 private:
+    static QString levelCaption(Level level);
     QAction *addCommand(QMenu *menu, const QString &name, const QString &caption, std::function<void()> command);
     void buildMenus();
     void openDialog(const std::function<void(std::function<void()>)> &open);

@@ -5,6 +5,7 @@
 #include "theme/stringtable.h"
 #include "settings/settingvalues.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
 #include <array>
@@ -99,7 +100,7 @@ private:
 void ThemeLoader::warn(const ThemeKey &key, const QString &badValue)
 {
     m_load.warnings.append(
-        QStringLiteral("The theme value \"%1\" = \"%2\" cannot be used; the default \"%3\" is used instead.")
+        QCoreApplication::translate("Theme", "The theme value \"%1\" = \"%2\" cannot be used; the default \"%3\" is used instead.")
             .arg(key.key(), badValue, key.defaultText()));
 }
 
@@ -113,7 +114,7 @@ void ThemeLoader::failOn(const QString &fileName)
         places = m_folders.candidates(fileName);
     for (QString &place : places)
         place = QDir::toNativeSeparators(place);
-    m_load.fatal = QStringLiteral("The theme file \"%1\" is missing or cannot be used, so the game cannot start.")
+    m_load.fatal = QCoreApplication::translate("Theme", "The theme file \"%1\" is missing or cannot be used, so the game cannot start.")
                        .arg(places.join(QStringLiteral("\", \"")));
 }
 

@@ -18,6 +18,10 @@ has "-rwxr-xr-x root/root ./usr/games/trigoza"
 for f in "$source"/assets/appdir/*; do
   has "-rw-r--r-- root/root ./usr/share/trigoza/${f##*/}"
 done
+for f in "$source"/translations/trigoza_*.ts; do
+  name=${f##*/}
+  has "-rw-r--r-- root/root ./usr/share/trigoza/translations/${name%.ts}.qm"
+done
 has "-rw-r--r-- root/root ./usr/share/applications/$id.desktop"
 has "-rw-r--r-- root/root ./usr/share/metainfo/$id.metainfo.xml"
 for size in 16 32 48 64 128 256; do
@@ -48,6 +52,16 @@ desktop-file-validate "$out/root/usr/share/applications/$id.desktop" ||
 # KWin grants its screenshot interface to the entry that names the program's own file.
 for line in "Exec=/usr/games/trigoza" "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2"; do
   grep -qx "$line" "$out/root/usr/share/applications/$id.desktop" || fail "the desktop entry lacks $line"
+done
+
+# The desktop entry and the software-centre data speak every shipped language.
+for f in "$source"/translations/trigoza_*.ts; do
+  language=${f##*_}
+  language=${language%.ts}
+  grep -q "^Comment\\[$language\\]=" "$out/root/usr/share/applications/$id.desktop" ||
+    fail "the desktop entry has no Comment in $language"
+  grep -q "<summary xml:lang=\"$language\">" "$out/root/usr/share/metainfo/$id.metainfo.xml" ||
+    fail "the software-centre data has no summary in $language"
 done
 
 # The manual page reads without complaints.
