@@ -33,6 +33,7 @@ AboutDialog::AboutDialog(const QIcon &mainIcon, QWidget *mainWindow, std::functi
 {
     setUpGameDialog(this, QStringLiteral("AboutDialog"), tr("About Trigoza"), 4455, 2370);
     createControls();
+    widenToFit(this);
     placeNearMainWindow(this, mainWindow);
 }
 

@@ -6,14 +6,25 @@
 #include "besttimes/besttimes.h"
 #include "besttimes/scorestransaction.h"
 #include "settings/settingsstore.h"
+#include "settings/settingvalues.h"
 #include "ui/twips.h"
 
 #include <QFrame>
+#include <QLocale>
 #include <QLabel>
 #include <QMessageBox>
 #include <QPushButton>
 
 namespace {
+
+// A stored time as the player reads it: the language's decimal separator.
+QString shownTime(const QString &stored)
+{
+    QString shown = stored;
+    if (toNumber(stored))
+        shown.replace(u'.', QLocale().decimalPoint());
+    return shown;
+}
 
 QLabel *makeLabel(const char *name, QWidget *parent, Qt::Alignment alignment)
 {
@@ -67,6 +78,7 @@ BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std:
     captions->setText(QString(6, u' ') + tr("Name") + QString(35, u' ') + tr("Time"));
     captions->move(twipsRect(120, 75, 0, 0).topLeft());
     captions->adjustSize();
+    widenToFit(this);
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(reset, &QPushButton::clicked, this, &BestTimesDialog::confirmReset);
@@ -83,7 +95,7 @@ void BestTimesDialog::load()
     int rank = 0;
     for (const BestTimeEntry &entry : readBestTimes(m_store)) {
         names += QString::number(++rank) + QStringLiteral(".  ") + shownName(entry.name) + u'\n';
-        scores += entry.time + QStringLiteral(" ms\n");
+        scores += shownTime(entry.time) + QStringLiteral(" ms\n");
     }
     m_names->setText(names);
     m_scores->setText(scores);

@@ -30,9 +30,9 @@ int ratingMessage(float reactionMs)
 
 QString resultsText(float reactionMs, int bulletsLeft, bool unlimitedArmor)
 {
+    const int used = 6 - bulletsLeft;
     const QString bullets = unlimitedArmor ? QCoreApplication::translate("Results", "Unlimited")
-                                           : QCoreApplication::translate("Results", "%n bullet(s)", nullptr,
-                                                                         6 - bulletsLeft);
+                                           : QCoreApplication::translate("Results", "%n bullet(s)", nullptr, used);
     return QStringLiteral("\r\n")
            + QCoreApplication::translate("Results", "Time: %1 milliseconds").arg(shownNumberText(reactionMs))
            + QStringLiteral("\r\n") + QCoreApplication::translate("Results", "Bullets used: %1").arg(bullets);

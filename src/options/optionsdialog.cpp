@@ -156,6 +156,7 @@ void OptionsDialog::placeControls()
              m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen, m_blood, m_scramble, m_smoothMode,
              m_fastMode, m_shortLabel, m_longLabel})
         fitCaption(captioned);
+    widenToFit(this);
 }
 
 void OptionsDialog::chainTabOrder()

@@ -5,6 +5,7 @@
 #include "replay/replaycanvas.h"
 #include "replay/replaynumbers.h"
 #include "replay/replaytimeline.h"
+#include "settings/numbertext.h"
 
 #include <QCheckBox>
 #include <QComboBox>
@@ -135,7 +136,7 @@ void ReplayWindow::showPosition()
     frame.ms = m_position;
     m_canvas->setFrame(std::move(frame));
     m_timeline->setPosition(m_position);
-    m_time->setText(QStringLiteral("%1 ms").arg(m_position, 0, 'f', 1));
+    m_time->setText(shownNumberText(m_position, 'f', 1) + QStringLiteral(" ms"));
 }
 
 void ReplayWindow::togglePlay()

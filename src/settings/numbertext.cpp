@@ -7,9 +7,9 @@ QString generalNumberText(double value)
     return QString::number(value, 'G', 7);
 }
 
-QString shownNumberText(double value)
+QString shownNumberText(double value, char format, int precision)
 {
     QLocale locale;
     locale.setNumberOptions(QLocale::OmitGroupSeparator);
-    return locale.toString(value, 'G', 7);
+    return locale.toString(value, format, precision);
 }

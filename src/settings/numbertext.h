@@ -8,7 +8,7 @@
 // an exponent ("1.234568E+07").
 QString generalNumberText(double value);
 
-// The same number as the player reads it: the decimal separator of the
-// default locale (the player's language), still without group separators, so
-// that in English it reads exactly as the general form.
-QString shownNumberText(double value);
+// A number as the player reads it: the decimal separator of the default
+// locale (the player's language), no group separators, so that in English the
+// general form ('G', 7) reads exactly as generalNumberText gives it.
+QString shownNumberText(double value, char format = 'G', int precision = 7);

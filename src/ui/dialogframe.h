@@ -8,3 +8,9 @@ class QDialog;
 // dialog font and a fixed client area given in twips.
 void setUpGameDialog(QDialog *dialog, const QString &name, const QString &caption, double widthTwips,
                      double heightTwips);
+
+// After the controls are placed: when a caption (a label's, a button's, a group
+// box's title) needs more width than its control has, as a longer translation
+// may, the dialog grows wider, and every control with it in proportion, until
+// each caption fits. A dialog whose captions fit keeps its size.
+void widenToFit(QDialog *dialog);
