@@ -4,6 +4,7 @@
 #include "about/aboutdialog.h"
 #include "besttimes/besttimes.h"
 #include "besttimes/besttimesdialog.h"
+#include "help/helpfile.h"
 #include "history/historydatabase.h"
 #include "history/statisticsdialog.h"
 #include "language/language.h"
@@ -280,6 +281,8 @@ private slots:
     void translatedFiles();
     void complete_data();
     void complete();
+    void helpInEachLanguage_data();
+    void helpInEachLanguage();
     void gameSpeaks_data();
     void gameSpeaks();
     void accessKeysUnique_data();
@@ -386,6 +389,34 @@ void TestTranslations::complete()
             faults.append(QStringLiteral("the English text is gone: ") + QLatin1String(english));
     }
     QVERIFY2(faults.isEmpty(), qPrintable(faults.join(u'\n')));
+}
+
+void TestTranslations::helpInEachLanguage_data()
+{
+    complete_data();
+}
+
+// The same topics in the same order, each with the same links, as the English help.
+void TestTranslations::helpInEachLanguage()
+{
+    QFETCH(QString, language);
+    const auto outline = [](const QString &fileName) {
+        QString error;
+        const HelpFile help = loadHelpFile(programDir() + fileName, &error);
+        if (!error.isEmpty())
+            qFatal("%s: %s", qPrintable(fileName), qPrintable(error));
+        static const QRegularExpression link(QStringLiteral("\\(topic:(\\d+)\\)"));
+        QStringList topics;
+        for (const HelpTopic &topic : help.topics()) {
+            QStringList links;
+            for (const QRegularExpressionMatch &m : link.globalMatch(topic.markdown))
+                links.append(m.captured(1));
+            links.sort();
+            topics.append(QString::number(topic.number) + QStringLiteral(" -> ") + links.join(u' '));
+        }
+        return topics;
+    };
+    QCOMPARE(outline(QStringLiteral("Trigoza_%1.hlp").arg(language)), outline(QStringLiteral("Trigoza.hlp")));
 }
 
 void TestTranslations::gameSpeaks_data()

@@ -559,6 +559,7 @@ class Game:
         env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
+        env.update(self.env)
         done = subprocess.run([self.binary, *args], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=30)
         return done.returncode, done.stdout.decode(), done.stderr.decode()
