@@ -460,7 +460,7 @@ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>The enemy had %1 left</source>
-        <translation>Dem Gegner fehlten noch %1</translation>
+        <translation>Dem Gegner blieben noch %1</translation>
     </message>
     <message>
         <source>You were %1 late</source>

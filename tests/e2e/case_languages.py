@@ -4,25 +4,12 @@ Times window speak German, and the best time is stored as in English (a point
 as decimal separator, the other ranks' default name untouched); with a
 language the game does not know (LANGUAGE=xx) everything is English."""
 
-import os
 import time
-import xml.etree.ElementTree as ElementTree
 
-from trigoza_e2e import (HERE, Game, activate, check, click, key, mouse_move, paint_desktop,
-                         run_case, sure_hit, type_text, wait_gone, work_dir)
+from trigoza_e2e import (Game, activate, check, click, key, mouse_move, paint_desktop, run_case,
+                         sure_hit, translations, type_text, wait_gone, work_dir)
 
 SLOW = {"First Run": "False", "Animation Speed": "2000,50"}
-
-
-def translations(language):
-    """{(context, English text): translation} of the game's translation."""
-    path = os.path.join(HERE, "..", "..", "translations", "trigoza_%s.ts" % language)
-    texts = {}
-    for context in ElementTree.parse(path).getroot().iter("context"):
-        name = context.findtext("name")
-        for message in context.iter("message"):
-            texts[(name, message.findtext("source"))] = message.findtext("translation")
-    return texts
 
 
 def access_key(caption):

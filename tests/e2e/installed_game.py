@@ -1,6 +1,6 @@
 """The program as installed (cmake --install, or the Debian package unpacked),
 started from $TRIGOZA_BIN without TRIGOZA_APPDIR: it finds its theme and help
-in ../share/trigoza. The first start records its own folder as "Path"; a fight
+in ../share/trigoza, and its translations there too (LANGUAGE=de). The first start records its own folder as "Path"; a fight
 and Exit work; a strip in the player's data folder ($XDG_DATA_HOME/Trigoza),
 named in [Data], is the enemy the battlefield shows."""
 
@@ -9,7 +9,7 @@ import struct
 import time
 
 from trigoza_e2e import (FRAME_H, FRAME_W, Game, box_size, check, differs_within_one_frame, run_case,
-                         screenshot, wait_screen, work_dir)
+                         screenshot, translations, wait_screen, work_dir)
 
 MARK = (255, 0, 255)  # the colour of the player's enemy
 
@@ -64,6 +64,11 @@ def main():
         folder = os.path.dirname(os.path.realpath(binary))
         check(stored.get("Path") == folder, "Path %r, not the program's folder %r"
               % (stored.get("Path"), folder))
+
+        status, out, _ = game.run_command_line("--help", env={"LANGUAGE": "de"})
+        description = translations("de")[("CommandLine", "A quick-draw reflex game on your own desktop.")]
+        check(status == 0 and description in out and "Usage:" not in out,
+              "the installed game's --help with LANGUAGE=de printed:\n%s" % out)
 
         game.start()
         field = game.fight_now()

@@ -30,6 +30,7 @@ import sys
 import tempfile
 import time
 import traceback
+import xml.etree.ElementTree as ElementTree
 
 SCREEN_W, SCREEN_H = 1920, 1080
 HERE = os.path.dirname(os.path.abspath(__file__))
@@ -553,13 +554,16 @@ class Game:
         ids = visible_windows(self.process.pid, "^Trigoza$")
         return ids[0] if ids else None
 
-    def run_command_line(self, *args):
-        """Runs the program with a command line and no display on the same stores;
-        returns (exit status, standard output, standard error)."""
+    def run_command_line(self, *args, env=None):
+        """Runs the program with a command line and no display on the same stores,
+        with the game's environment and env; returns (exit status, standard
+        output, standard error)."""
+        extra = env or {}
         env = dict(os.environ, XDG_CONFIG_HOME=self.config_home, XDG_DATA_HOME=self.data_home)
         for name in ("DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM"):
             env.pop(name, None)
         env.update(self.env)
+        env.update(extra)
         done = subprocess.run([self.binary, *args], env=env, stdin=subprocess.DEVNULL,
                               capture_output=True, timeout=30)
         return done.returncode, done.stdout.decode(), done.stderr.decode()
@@ -673,6 +677,20 @@ class Game:
         key("x")
         status = self.wait_exit()
         check(status == 0, "Exit ended the program with status %d" % status)
+
+
+# --- the translations ------------------------------------------------------------
+
+def translations(language):
+    """{(context, English text): translation} of the game's translation into
+    language, from its source in translations/."""
+    path = os.path.join(HERE, "..", "..", "translations", "trigoza_%s.ts" % language)
+    texts = {}
+    for context in ElementTree.parse(path).getroot().iter("context"):
+        name = context.findtext("name")
+        for message in context.iter("message"):
+            texts[(name, message.findtext("source"))] = message.findtext("translation")
+    return texts
 
 
 # --- the enemy -----------------------------------------------------------------
