@@ -49,17 +49,25 @@ struct Message
     QString source;
     QStringList translations;
     bool finished = true;
+    QString comment; // tells apart two uses of one English text
 
-    QString key() const { return context + QStringLiteral(" \"") + source + u'"'; }
+    QString key() const
+    {
+        return context + QStringLiteral(" \"") + source + u'"'
+               + (comment.isEmpty() ? QString() : QStringLiteral(" (") + comment + u')');
+    }
 };
 
 // Reads the <message> element the reader stands on.
 Message readMessage(QXmlStreamReader &xml, const QString &context)
 {
-    Message message{context, {}, {}};
+    Message message;
+    message.context = context;
     while (xml.readNextStartElement()) {
         if (xml.name() == u"source") {
             message.source = xml.readElementText();
+        } else if (xml.name() == u"comment") {
+            message.comment = xml.readElementText();
         } else if (xml.name() == u"translation") {
             message.finished = !xml.attributes().hasAttribute(QStringLiteral("type"));
             QString text;

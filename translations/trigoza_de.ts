@@ -535,10 +535,6 @@ kann nicht verwendet werden: %2</translation>
         <translation>Statistik</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>Alle</translation>
-    </message>
-    <message>
         <source>Last 30 days</source>
         <translation>Letzte 30 Tage</translation>
     </message>
@@ -693,6 +689,16 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>The fight history could not be cleared.</source>
         <translation>Die Kampfchronik konnte nicht gelöscht werden.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>every difficulty</comment>
+        <translation>Alle</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the whole history</comment>
+        <translation>Alle</translation>
     </message>
 </context>
 <context>

@@ -535,10 +535,6 @@ no se puede usar: %2</translation>
         <translation>Estadísticas</translation>
     </message>
     <message>
-        <source>All</source>
-        <translation>Todos</translation>
-    </message>
-    <message>
         <source>Last 30 days</source>
         <translation>Últimos 30 días</translation>
     </message>
@@ -693,6 +689,16 @@ no se puede usar: %2</translation>
     <message>
         <source>The fight history could not be cleared.</source>
         <translation>No se ha podido borrar el historial de duelos.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>every difficulty</comment>
+        <translation>Todas</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the whole history</comment>
+        <translation>Todo</translation>
     </message>
 </context>
 <context>

@@ -5,744 +5,758 @@
     <name>AboutDialog</name>
     <message>
         <source>About Trigoza</source>
-        <translation type="unfinished"></translation>
+        <translation>À propos de Trigoza</translation>
     </message>
     <message>
         <source>Version %1
 %2
 %3</source>
-        <translation type="unfinished"></translation>
+        <translation>Version %1
+%2
+%3</translation>
     </message>
     <message>
         <source>© 2026 Trigoza developers</source>
-        <translation type="unfinished"></translation>
+        <translation>© 2026 Les développeurs de Trigoza</translation>
     </message>
     <message>
         <source>Free to play and share.</source>
-        <translation type="unfinished"></translation>
+        <translation>Gratuit, à jouer et à partager librement.</translation>
     </message>
     <message>
         <source>Web site: </source>
-        <translation type="unfinished"></translation>
+        <translation>Site web&#xa0;: </translation>
     </message>
     <message>
         <source>Email: </source>
-        <translation type="unfinished"></translation>
+        <translation>Courriel&#xa0;: </translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
 </context>
 <context>
     <name>BestTimes</name>
     <message>
         <source>Anonymous</source>
-        <translation type="unfinished"></translation>
+        <translation>Anonyme</translation>
     </message>
     <message>
         <source>Best Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleurs temps</translation>
     </message>
     <message>
         <source>Congratulations</source>
-        <translation type="unfinished"></translation>
+        <translation>Félicitations</translation>
     </message>
     <message>
         <source>You have achived a high score! Please type your name:</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous avez établi un record&#xa0;! Veuillez saisir votre nom&#xa0;:</translation>
     </message>
 </context>
 <context>
     <name>BestTimesDialog</name>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>&amp;Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réinitialiser</translation>
     </message>
     <message>
         <source>Name</source>
-        <translation type="unfinished"></translation>
+        <translation>Nom</translation>
     </message>
     <message>
         <source>Time</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Reset Scores</source>
-        <translation type="unfinished"></translation>
+        <translation>Réinitialiser les scores</translation>
     </message>
     <message>
         <source>Are you sure you want to clear all high scores?</source>
-        <translation type="unfinished"></translation>
+        <translation>Voulez-vous vraiment effacer tous les records&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CaptureAdvice</name>
     <message>
         <source>Your desktop did not allow Trigoza to take a picture of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau n&apos;a pas autorisé Trigoza à prendre une capture de l&apos;écran.</translation>
     </message>
     <message>
         <source>The picture of your desktop was cancelled.</source>
-        <translation type="unfinished"></translation>
+        <translation>La capture de votre bureau a été annulée.</translation>
     </message>
     <message>
         <source>Your desktop did not answer in time when Trigoza asked for a picture of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau n&apos;a pas répondu à temps quand Trigoza a demandé une capture de l&apos;écran.</translation>
     </message>
     <message>
         <source>Your desktop has no screenshot service (the desktop portal) that Trigoza could ask for a picture of the screen.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau n&apos;a aucun service de capture d&apos;écran (le portail de bureau) auquel Trigoza pourrait demander une capture de l&apos;écran.</translation>
     </message>
     <message>
         <source>Your desktop saves every screenshot in your Pictures folder first, and there is no such folder (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau enregistre d&apos;abord chaque capture d&apos;écran dans votre dossier Images, et ce dossier n&apos;existe pas (%1).</translation>
     </message>
     <message>
         <source>Trigoza could not take a picture of your desktop: %1.</source>
-        <translation type="unfinished"></translation>
+        <translation>Trigoza n&apos;a pas pu prendre de capture de votre bureau&#xa0;: %1.</translation>
     </message>
     <message>
         <source>GNOME keeps this answer for all programs that are not sandboxed.</source>
-        <translation type="unfinished"></translation>
+        <translation>GNOME applique cette réponse à tous les programmes qui ne sont pas isolés dans un bac à sable.</translation>
     </message>
     <message>
         <source>Your desktop may ask you to allow screenshots for Trigoza in its privacy settings.</source>
-        <translation type="unfinished"></translation>
+        <translation>Votre bureau vous demandera peut-être d&apos;autoriser les captures d&apos;écran pour Trigoza dans ses paramètres de confidentialité.</translation>
     </message>
     <message>
         <source>If your desktop showed a question, answer it before the next fight.</source>
-        <translation type="unfinished"></translation>
+        <translation>Si votre bureau a affiché une question, répondez-y avant le prochain combat.</translation>
     </message>
     <message>
         <source>Install the packages xdg-desktop-portal and xdg-desktop-portal-gnome.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez les paquets xdg-desktop-portal et xdg-desktop-portal-gnome.</translation>
     </message>
     <message>
         <source>Install the packages xdg-desktop-portal and xdg-desktop-portal-kde.</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez les paquets xdg-desktop-portal et xdg-desktop-portal-kde.</translation>
     </message>
     <message>
         <source>Install xdg-desktop-portal with the portal of your desktop (for example xdg-desktop-portal-wlr).</source>
-        <translation type="unfinished"></translation>
+        <translation>Installez xdg-desktop-portal avec le portail de votre bureau (par exemple xdg-desktop-portal-wlr).</translation>
     </message>
     <message>
         <source>Create the folder %1, and the next fight shows your desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Créez le dossier %1&#xa0;: le prochain combat affichera votre bureau.</translation>
     </message>
     <message>
         <source>The fight was shown on a plain background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le combat a été affiché sur un fond uni.</translation>
     </message>
     <message>
         <source>At the start of every fight Trigoza freezes your desktop and puts the enemy on it, so it needs a picture of your screen.
 
 Your desktop will now ask whether programs may take screenshots. Please allow it; otherwise every fight is shown on a plain background.</source>
-        <translation type="unfinished"></translation>
+        <translation>Au début de chaque combat, Trigoza fige votre bureau et y place l&apos;ennemi&#xa0;: il lui faut donc une capture de votre écran.
+
+Votre bureau va maintenant demander si les programmes peuvent prendre des captures d&apos;écran. Veuillez l&apos;autoriser&#xa0;; sinon, chaque combat s&apos;affichera sur un fond uni.</translation>
     </message>
     <message>
         <source>Ask your desktop again now?</source>
-        <translation type="unfinished"></translation>
+        <translation>Redemander à votre bureau maintenant&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>CommandLine</name>
     <message>
         <source>cannot write %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible d&apos;écrire %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>the fight history cannot be read or written to %1</source>
-        <translation type="unfinished"></translation>
+        <translation>impossible de lire l&apos;historique des combats ou de l&apos;écrire dans %1</translation>
     </message>
     <message>
         <source>A quick-draw reflex game on your own desktop.</source>
-        <translation type="unfinished"></translation>
+        <translation>Un jeu de réflexes et de vitesse au revolver, sur votre propre bureau.</translation>
     </message>
     <message>
         <source>Writes every fight of the history as CSV to &lt;path&gt; (- for standard output) and exits.</source>
-        <translation type="unfinished"></translation>
+        <translation>Écrit tous les combats de l&apos;historique au format CSV dans &lt;chemin&gt; (- pour la sortie standard), puis quitte.</translation>
     </message>
     <message>
         <source>path</source>
-        <translation type="unfinished"></translation>
+        <translation>chemin</translation>
     </message>
 </context>
 <context>
     <name>Difficulty</name>
     <message>
         <source>Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>Débutant</translation>
     </message>
     <message>
         <source>Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>Intermédiaire</translation>
     </message>
     <message>
         <source>Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>Expert</translation>
     </message>
     <message>
         <source>Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>Personnalisé</translation>
     </message>
 </context>
 <context>
     <name>FightReplay</name>
     <message>
         <source>This fight cannot be replayed.</source>
-        <translation type="unfinished"></translation>
+        <translation>Ce combat ne peut pas être revu.</translation>
     </message>
 </context>
 <context>
     <name>HelpFile</name>
     <message>
         <source>Line %1: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>Ligne %1&#xa0;: %2</translation>
     </message>
     <message>
         <source>a topic line must read &quot;=== number title ===&quot;.</source>
-        <translation type="unfinished"></translation>
+        <translation>une ligne de rubrique doit avoir la forme «&#xa0;=== numéro titre ===&#xa0;».</translation>
     </message>
     <message>
         <source>the topic line has no topic number.</source>
-        <translation type="unfinished"></translation>
+        <translation>la ligne de rubrique n&apos;a pas de numéro de rubrique.</translation>
     </message>
     <message>
         <source>the topic number &quot;%1&quot; is not a whole number from 1 to %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>le numéro de rubrique «&#xa0;%1&#xa0;» n&apos;est pas un nombre entier de 1 à %2.</translation>
     </message>
     <message>
         <source>topic %1 has no title.</source>
-        <translation type="unfinished"></translation>
+        <translation>la rubrique %1 n&apos;a pas de titre.</translation>
     </message>
     <message>
         <source>topic %1 appears a second time; the first is on line %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>la rubrique %1 apparaît une seconde fois&#xa0;; la première est à la ligne %2.</translation>
     </message>
     <message>
         <source>the file holds no topics (a topic starts with a line such as &quot;=== 1 Sound effects ===&quot;).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne contient aucune rubrique (une rubrique commence par une ligne telle que «&#xa0;=== 1 Effets sonores ===&#xa0;»).</translation>
     </message>
     <message>
         <source>the file does not exist.</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier n&apos;existe pas.</translation>
     </message>
     <message>
         <source>the file cannot be read (%1).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier ne peut pas être lu (%1).</translation>
     </message>
     <message>
         <source>the file is too large for a help file (%1 bytes).</source>
-        <translation type="unfinished"></translation>
+        <translation>le fichier est trop volumineux pour un fichier d&apos;aide (%1 octets).</translation>
     </message>
 </context>
 <context>
     <name>HelpViewer</name>
     <message>
         <source>The help file %1 has no topic %2.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier d&apos;aide %1 ne contient pas de rubrique %2.</translation>
     </message>
     <message>
         <source>Help is not available. The help file
 %1
 cannot be used: %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;aide n&apos;est pas disponible. Le fichier d&apos;aide
+%1
+est inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>Trigoza Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Trigoza</translation>
     </message>
 </context>
 <context>
     <name>HelpWindow</name>
     <message>
         <source>Trigoza Help</source>
-        <translation type="unfinished"></translation>
+        <translation>Aide de Trigoza</translation>
     </message>
     <message>
         <source>Search the help</source>
-        <translation type="unfinished"></translation>
+        <translation>Rechercher dans l&apos;aide</translation>
     </message>
 </context>
 <context>
     <name>HistoryDatabase</name>
     <message>
         <source>The fight history %1 cannot be read, and it could not be renamed to start a new one. Fights are not being recorded.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des combats %1 est illisible et n&apos;a pas pu être renommé pour en commencer un nouveau. Les combats ne sont pas enregistrés.</translation>
     </message>
     <message>
         <source>The fight history could not be read. It was kept as %1, and a new history was started.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des combats n&apos;a pas pu être lu. Il a été conservé sous le nom %1 et un nouvel historique a été commencé.</translation>
     </message>
 </context>
 <context>
     <name>MainWindow</name>
     <message>
         <source>&amp;Game</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Jeu</translation>
     </message>
     <message>
         <source>&amp;Fight Now!</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Au combat&#xa0;!</translation>
     </message>
     <message>
         <source>&amp;Timed Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat &amp;minuté</translation>
     </message>
     <message>
         <source>&amp;Options...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Options...</translation>
     </message>
     <message>
         <source>&amp;Best Times...</source>
-        <translation type="unfinished"></translation>
+        <translation>M&amp;eilleurs temps...</translation>
     </message>
     <message>
         <source>&amp;Statistics...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Statistiques...</translation>
     </message>
     <message>
         <source>&amp;Replay Last Fight</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Revoir le dernier combat</translation>
     </message>
     <message>
         <source>E&amp;xit</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Quitter</translation>
     </message>
     <message>
         <source>&amp;Difficulty</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté</translation>
     </message>
     <message>
         <source>&amp;Help</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Aide</translation>
     </message>
     <message>
         <source>&amp;Help Topics</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Rubriques d&apos;aide</translation>
     </message>
     <message>
         <source>&amp;About Trigoza</source>
-        <translation type="unfinished"></translation>
+        <translation>À &amp;propos de Trigoza</translation>
     </message>
     <message>
         <source>&amp;Beginner</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Débutant</translation>
     </message>
     <message>
         <source>&amp;Intermediate</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Intermédiaire</translation>
     </message>
     <message>
         <source>&amp;Expert</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Expert</translation>
     </message>
     <message>
         <source>&amp;Custom</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Personnalisé</translation>
     </message>
 </context>
 <context>
     <name>OptionsDialog</name>
     <message>
         <source>Trigoza Options</source>
-        <translation type="unfinished"></translation>
+        <translation>Options</translation>
     </message>
     <message>
         <source>&amp;Sound effects</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Effets sonores</translation>
     </message>
     <message>
         <source>&amp;Messages</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Messages</translation>
     </message>
     <message>
         <source>Appearence</source>
-        <translation type="unfinished"></translation>
+        <translation>Apparence</translation>
     </message>
     <message>
         <source>&amp;Unlimited armor</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Armure illimitée</translation>
     </message>
     <message>
         <source>&amp;Aim</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Réticule</translation>
     </message>
     <message>
         <source>&amp;Clear screen</source>
-        <translation type="unfinished"></translation>
+        <translation>É&amp;cran vierge</translation>
     </message>
     <message>
         <source>&amp;Blood</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Sang</translation>
     </message>
     <message>
         <source>Sc&amp;ramble</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Brouillage</translation>
     </message>
     <message>
         <source>A&amp;nimation</source>
-        <translation type="unfinished"></translation>
+        <translation>A&amp;nimation</translation>
     </message>
     <message>
         <source>Sm&amp;ooth mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode &amp;fluide</translation>
     </message>
     <message>
         <source>Fas&amp;t mode</source>
-        <translation type="unfinished"></translation>
+        <translation>Mode ra&amp;pide</translation>
     </message>
     <message>
         <source>Custom &amp;delay</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Délai personnalisé</translation>
     </message>
     <message>
         <source>Short</source>
-        <translation type="unfinished"></translation>
+        <translation>Court</translation>
     </message>
     <message>
         <source>Long</source>
-        <translation type="unfinished"></translation>
+        <translation>Long</translation>
     </message>
     <message>
         <source>OK</source>
-        <translation type="unfinished"></translation>
+        <translation>OK</translation>
     </message>
     <message>
         <source>Cancel</source>
-        <translation type="unfinished"></translation>
+        <translation>Annuler</translation>
     </message>
     <message>
         <source>&amp;What&apos;s This?</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
     </message>
 </context>
 <context>
     <name>ReplayNumbers</name>
     <message>
         <source>Won</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagné</translation>
     </message>
     <message>
         <source>Lost</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdu</translation>
     </message>
     <message>
         <source>Cowardice</source>
-        <translation type="unfinished"></translation>
+        <translation>Lâcheté</translation>
     </message>
     <message>
         <source>Reaction time: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps de réaction&#xa0;: %1</translation>
     </message>
     <message>
         <source>Aim: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Visée&#xa0;: %1</translation>
     </message>
     <message>
         <source>Trigger: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Gâchette&#xa0;: %1</translation>
     </message>
     <message>
         <source>Miss %1: %2 px from the hit box</source>
-        <translation type="unfinished"></translation>
+        <translation>Tir manqué %1&#xa0;: à %2 px de la zone de touche</translation>
     </message>
     <message>
         <source>The enemy had %1 left</source>
-        <translation type="unfinished"></translation>
+        <translation>Il restait %1 à l&apos;ennemi</translation>
     </message>
     <message>
         <source>You were %1 late</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous aviez %1 de retard</translation>
     </message>
 </context>
 <context>
     <name>ReplayWindow</name>
     <message>
         <source>Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Revoir le combat</translation>
     </message>
     <message>
         <source>Play</source>
-        <translation type="unfinished"></translation>
+        <translation>Lecture</translation>
     </message>
     <message>
         <source>Hit box</source>
-        <translation type="unfinished"></translation>
+        <translation>Zone de touche</translation>
     </message>
     <message>
         <source>Pause</source>
-        <translation type="unfinished"></translation>
+        <translation>Pause</translation>
     </message>
 </context>
 <context>
     <name>Results</name>
     <message>
         <source>Unlimited</source>
-        <translation type="unfinished"></translation>
+        <translation>illimitées</translation>
     </message>
     <message numerus="yes">
         <source>%n bullet(s)</source>
-        <translation type="unfinished">
-            <numerusform></numerusform>
-            <numerusform></numerusform>
+        <translation>
+            <numerusform>%n balle</numerusform>
+            <numerusform>%n balles</numerusform>
         </translation>
     </message>
     <message>
         <source>Time: %1 milliseconds</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps&#xa0;: %1 millisecondes</translation>
     </message>
     <message>
         <source>Bullets used: %1</source>
-        <translation type="unfinished"></translation>
+        <translation>Balles utilisées&#xa0;: %1</translation>
     </message>
     <message>
         <source>Results</source>
-        <translation type="unfinished"></translation>
+        <translation>Résultats</translation>
     </message>
 </context>
 <context>
     <name>StatisticsDialog</name>
     <message>
         <source>won</source>
-        <translation type="unfinished"></translation>
+        <translation>gagné</translation>
     </message>
     <message>
         <source>lost</source>
-        <translation type="unfinished"></translation>
+        <translation>perdu</translation>
     </message>
     <message>
         <source>cowardice</source>
-        <translation type="unfinished"></translation>
+        <translation>lâcheté</translation>
     </message>
     <message>
         <source>Times</source>
-        <translation type="unfinished"></translation>
+        <translation>Temps</translation>
     </message>
     <message>
         <source>Statistics</source>
-        <translation type="unfinished"></translation>
-    </message>
-    <message>
-        <source>All</source>
-        <translation type="unfinished"></translation>
+        <translation>Statistiques</translation>
     </message>
     <message>
         <source>Last 30 days</source>
-        <translation type="unfinished"></translation>
+        <translation>30 derniers jours</translation>
     </message>
     <message>
         <source>Last 100 fights</source>
-        <translation type="unfinished"></translation>
+        <translation>100 derniers combats</translation>
     </message>
     <message>
         <source>&amp;Difficulty:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Difficulté&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Period:</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Période&#xa0;:</translation>
     </message>
     <message>
         <source>Fights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats&#xa0;:</translation>
     </message>
     <message>
         <source>Won:</source>
-        <translation type="unfinished"></translation>
+        <translation>Gagnés&#xa0;:</translation>
     </message>
     <message>
         <source>Lost:</source>
-        <translation type="unfinished"></translation>
+        <translation>Perdus&#xa0;:</translation>
     </message>
     <message>
         <source>Left:</source>
-        <translation type="unfinished"></translation>
+        <translation>Abandonnés&#xa0;:</translation>
     </message>
     <message>
         <source>Win rate:</source>
-        <translation type="unfinished"></translation>
+        <translation>Taux de victoire&#xa0;:</translation>
     </message>
     <message>
         <source>Median of the last 10:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane des 10 derniers&#xa0;:</translation>
     </message>
     <message>
         <source>Best:</source>
-        <translation type="unfinished"></translation>
+        <translation>Meilleur&#xa0;:</translation>
     </message>
     <message>
         <source>Median:</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane&#xa0;:</translation>
     </message>
     <message>
         <source>Mean:</source>
-        <translation type="unfinished"></translation>
+        <translation>Moyenne&#xa0;:</translation>
     </message>
     <message>
         <source>10th percentile:</source>
-        <translation type="unfinished"></translation>
+        <translation>10e centile&#xa0;:</translation>
     </message>
     <message>
         <source>90th percentile:</source>
-        <translation type="unfinished"></translation>
+        <translation>90e centile&#xa0;:</translation>
     </message>
     <message>
         <source>Standard deviation:</source>
-        <translation type="unfinished"></translation>
+        <translation>Écart type&#xa0;:</translation>
     </message>
     <message>
         <source>Won fights: time and running median of 10</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats gagnés&#xa0;: temps et médiane glissante sur 10</translation>
     </message>
     <message>
         <source>Running median</source>
-        <translation type="unfinished"></translation>
+        <translation>Médiane glissante</translation>
     </message>
     <message>
         <source>Won fight</source>
-        <translation type="unfinished"></translation>
+        <translation>Combat gagné</translation>
     </message>
     <message>
         <source>ms</source>
-        <translation type="unfinished"></translation>
+        <translation>ms</translation>
     </message>
     <message>
         <source>Distribution</source>
-        <translation type="unfinished"></translation>
+        <translation>Répartition</translation>
     </message>
     <message>
         <source>Fights</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats</translation>
     </message>
     <message>
         <source>&amp;Export CSV...</source>
-        <translation type="unfinished"></translation>
+        <translation>&amp;Exporter en CSV...</translation>
     </message>
     <message>
         <source>C&amp;lear History...</source>
-        <translation type="unfinished"></translation>
+        <translation>E&amp;ffacer l&apos;historique...</translation>
     </message>
     <message>
         <source>Rece&amp;nt fights:</source>
-        <translation type="unfinished"></translation>
+        <translation>Combats &amp;récents&#xa0;:</translation>
     </message>
     <message>
         <source>&amp;Replay</source>
-        <translation type="unfinished"></translation>
+        <translation>Re&amp;voir</translation>
     </message>
     <message>
         <source>No fights yet.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun combat pour l&apos;instant.</translation>
     </message>
     <message>
         <source>No fights match this filter.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun combat ne correspond à ce filtre.</translation>
     </message>
     <message>
         <source>No won fights to chart.</source>
-        <translation type="unfinished"></translation>
+        <translation>Aucun combat gagné à afficher.</translation>
     </message>
     <message>
         <source>%1 (%2%3 against all)</source>
-        <translation type="unfinished"></translation>
+        <translation>%1 (%2%3 par rapport à l&apos;ensemble)</translation>
     </message>
     <message>
         <source>ms, from the left edge of each %1 ms bin</source>
-        <translation type="unfinished"></translation>
+        <translation>ms, bord gauche de chaque classe de %1 ms</translation>
     </message>
     <message>
         <source>Export CSV</source>
-        <translation type="unfinished"></translation>
+        <translation>Exporter en CSV</translation>
     </message>
     <message>
         <source>CSV files (*.csv);;All files (*)</source>
-        <translation type="unfinished"></translation>
+        <translation>Fichiers CSV (*.csv);;Tous les fichiers (*)</translation>
     </message>
     <message>
         <source>The fight history could not be read.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des combats n&apos;a pas pu être lu.</translation>
     </message>
     <message>
         <source>The history could not be exported to %1.
 
 %2</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique n&apos;a pas pu être exporté vers %1.
+
+%2</translation>
     </message>
     <message>
         <source>Clear History</source>
-        <translation type="unfinished"></translation>
+        <translation>Effacer l&apos;historique</translation>
     </message>
     <message>
         <source>Delete all %1 recorded fights? This cannot be undone.</source>
-        <translation type="unfinished"></translation>
+        <translation>Supprimer les %1 combats enregistrés&#xa0;? Cette action est irréversible.</translation>
     </message>
     <message>
         <source>The fight history could not be cleared.</source>
-        <translation type="unfinished"></translation>
+        <translation>L&apos;historique des combats n&apos;a pas pu être effacé.</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>every difficulty</comment>
+        <translation>Tous</translation>
+    </message>
+    <message>
+        <source>All</source>
+        <comment>the whole history</comment>
+        <translation>Tout</translation>
     </message>
 </context>
 <context>
     <name>StringTable</name>
     <message>
         <source>The fastest finger I&apos;ve ever seen!</source>
-        <translation type="unfinished"></translation>
+        <translation>Jamais vu une gâchette aussi rapide&#xa0;!</translation>
     </message>
     <message>
         <source>You are fast!</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous êtes rapide&#xa0;!</translation>
     </message>
     <message>
         <source>Rather good.</source>
-        <translation type="unfinished"></translation>
+        <translation>Plutôt bien.</translation>
     </message>
     <message>
         <source>Not too bad.</source>
-        <translation type="unfinished"></translation>
+        <translation>Pas trop mal.</translation>
     </message>
     <message>
         <source>Everyone can do it.</source>
-        <translation type="unfinished"></translation>
+        <translation>N'importe qui en ferait autant.</translation>
     </message>
     <message>
         <source>You are one pathetic loser.</source>
-        <translation type="unfinished"></translation>
+        <translation>Vous n&apos;êtes qu&apos;un pauvre minable.</translation>
     </message>
     <message>
         <source>Don&apos;t even think about it.</source>
-        <translation type="unfinished"></translation>
+        <translation>N&apos;y pensez même pas.</translation>
     </message>
     <message>
         <source>Maybe next time.</source>
-        <translation type="unfinished"></translation>
+        <translation>Une autre fois, peut-être.</translation>
     </message>
     <message>
         <source>Rest in peace.</source>
-        <translation type="unfinished"></translation>
+        <translation>Reposez en paix.</translation>
     </message>
     <message>
         <source>Try again.</source>
-        <translation type="unfinished"></translation>
+        <translation>Réessayez.</translation>
     </message>
     <message>
         <source>This is cowardice.</source>
-        <translation type="unfinished"></translation>
+        <translation>C&apos;est de la lâcheté.</translation>
     </message>
 </context>
 <context>
     <name>Theme</name>
     <message>
         <source>The theme value &quot;%1&quot; = &quot;%2&quot; cannot be used; the default &quot;%3&quot; is used instead.</source>
-        <translation type="unfinished"></translation>
+        <translation>La valeur de thème «&#xa0;%1&#xa0;» = «&#xa0;%2&#xa0;» est inutilisable&#xa0;; la valeur par défaut «&#xa0;%3&#xa0;» est utilisée à la place.</translation>
     </message>
     <message>
         <source>The theme file &quot;%1&quot; is missing or cannot be used, so the game cannot start.</source>
-        <translation type="unfinished"></translation>
+        <translation>Le fichier de thème «&#xa0;%1&#xa0;» est absent ou inutilisable&#xa0;: le jeu ne peut pas démarrer.</translation>
     </message>
 </context>
 </TS>

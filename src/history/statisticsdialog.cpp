@@ -126,13 +126,13 @@ QWidget *StatisticsDialog::createFilters()
 
     m_difficulty = new QComboBox(filters);
     m_difficulty->setObjectName(QStringLiteral("difficultyFilter"));
-    m_difficulty->addItem(tr("All"), QString());
+    m_difficulty->addItem(tr("All", "every difficulty"), QString());
     for (const LevelInfo &level : difficultyLevels())
         m_difficulty->addItem(shownLevelName(QLatin1String(level.name)), QLatin1String(level.name));
 
     m_period = new QComboBox(filters);
     m_period->setObjectName(QStringLiteral("periodFilter"));
-    m_period->addItem(tr("All"), int(HistoryFilter::Period::All));
+    m_period->addItem(tr("All", "the whole history"), int(HistoryFilter::Period::All));
     m_period->addItem(tr("Last 30 days"), int(HistoryFilter::Period::Last30Days));
     m_period->addItem(tr("Last 100 fights"), int(HistoryFilter::Period::Last100Fights));
 
