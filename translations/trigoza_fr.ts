@@ -373,7 +373,7 @@ est inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>&amp;Unlimited armor</source>
-        <translation>&amp;Armure illimitée</translation>
+        <translation>M&amp;unitions illimitées</translation>
     </message>
     <message>
         <source>&amp;Aim</source>

@@ -69,7 +69,9 @@ pids+=($!)
 
 # Starts gnome-shell and waits until it has started.
 start_shell() {
-  gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
+  # --replace: a shell stopped after a stuck start may still hold its bus name
+  # for a moment.
+  gnome-shell --replace --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
     --virtual-monitor "${GNOME_MONITOR:-1280x800}" >>"$WORK/gnome-shell.log" 2>&1 &
   shell=$!
   WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
