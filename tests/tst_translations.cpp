@@ -10,6 +10,7 @@
 #include "language/language.h"
 #include "options/optionsdialog.h"
 #include "replay/replaywindow.h"
+#include "settings/numbertext.h"
 #include "shell/mainwindow.h"
 #include "shell/shell.h"
 #include "support/fightfixture.h"
@@ -293,6 +294,8 @@ private slots:
     void helpInEachLanguage();
     void gameSpeaks_data();
     void gameSpeaks();
+    void numbersFollowTheLanguage_data();
+    void numbersFollowTheLanguage();
     void accessKeysUnique_data();
     void accessKeysUnique();
     void captionsFit_data();
@@ -463,6 +466,36 @@ void TestTranslations::gameSpeaks()
     // The theme's file names in the same table are never translated.
     QCOMPARE(stringTableText(13), QStringLiteral("enmy_atk.dib"));
     QCOMPARE(shownLevelName(QStringLiteral("Expert")).isEmpty(), false);
+}
+
+void TestTranslations::numbersFollowTheLanguage_data()
+{
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("decimal");
+    QTest::addColumn<QString>("bestTime");
+    QTest::newRow("en") << "en" << "187.3456" << "187.3456 ms\n";
+    QTest::newRow("de") << "de" << "187,3456" << "187,3456 ms\n";
+    QTest::newRow("fr") << "fr" << "187,3456" << "187,3456 ms\n";
+}
+
+// Shown numbers take the language's decimal separator and never a group
+// separator; what is stored keeps its point.
+void TestTranslations::numbersFollowTheLanguage()
+{
+    QFETCH(QString, language);
+    QFETCH(QString, decimal);
+    QFETCH(QString, bestTime);
+    const Speaking speaking(language);
+    QCOMPARE(shownNumberText(187.3456), decimal);
+    QCOMPARE(shownNumberText(999999), QStringLiteral("999999"));
+    QCOMPARE(generalNumberText(187.3456), QStringLiteral("187.3456"));
+
+    FightFixture world(7, 6, false);
+    world.store.setValue(QStringLiteral("Scores"), QStringLiteral("Score1"), QStringLiteral("187.3456"));
+    world.store.setValue(QStringLiteral("Scores"), QStringLiteral("Name1"), QStringLiteral("Annie"));
+    BestTimesDialog dialog(world.store, nullptr, nullptr);
+    QVERIFY(dialog.findChild<QLabel *>(QStringLiteral("ScoresLabel"))->text().startsWith(bestTime));
+    QCOMPARE(world.store.value(QStringLiteral("Scores"), QStringLiteral("Score1")), QStringLiteral("187.3456"));
 }
 
 void TestTranslations::accessKeysUnique_data()
