@@ -550,6 +550,13 @@ void HistoryTest::dialogWithoutFights()
     QVERIFY(!dialog.findChild<QLabel *>(QStringLiteral("emptyLabel"))->isHidden());
     QVERIFY(dialog.findChild<QWidget *>(QStringLiteral("charts"))->isHidden());
     QCOMPARE(labelText(dialog, "medianValue"), QStringLiteral("–"));
+
+    QList<int> topics;
+    dialog.onHelp = [&](int topic) { topics.append(topic); };
+    dialog.show();
+    QVERIFY(QTest::qWaitForWindowActive(&dialog));
+    QTest::keyClick(&dialog, Qt::Key_F1);
+    QCOMPARE(topics, QList<int>{30}); // "Statistics"
 }
 
 void HistoryTest::dialogCountsAndFilters()

@@ -34,6 +34,7 @@ class TestReplayWindow : public QObject
 private slots:
     void steppingToTheHitShowsTheDeathFrameAndTheMarks();
     void numbersOfAKnownFight();
+    void f1ShowsTheHelpTopic();
     void playsAtTheChosenSpeed_data();
     void playsAtTheChosenSpeed();
     void aFightWithoutReplaySaysSoAndNothingElse();
@@ -109,6 +110,19 @@ void TestReplayWindow::numbersOfAKnownFight()
     QCOMPARE(numbers.split(u'\n'),
              (QStringList{"Won", "Reaction time: 160 ms", "  Aim: 150 ms", "  Trigger: 10 ms",
                           "Miss 1: 13 px from the hit box", "The enemy had 200 ms left"}));
+}
+
+void TestReplayWindow::f1ShowsTheHelpTopic()
+{
+    RecordedWin w;
+    FakeClock clock;
+    ReplayWindow window(w.theme, w.row(), clock);
+    QList<int> topics;
+    window.onHelp = [&](int topic) { topics.append(topic); };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    QTest::keyClick(&window, Qt::Key_F1);
+    QCOMPARE(topics, QList<int>{31}); // "Watching a fight again"
 }
 
 void TestReplayWindow::playsAtTheChosenSpeed_data()

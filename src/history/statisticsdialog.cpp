@@ -21,6 +21,7 @@
 #include <QMessageBox>
 #include <QPushButton>
 #include <QSaveFile>
+#include <QShortcut>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QValueAxis>
@@ -101,6 +102,10 @@ StatisticsDialog::StatisticsDialog(HistoryDatabase &database, QWidget *parent)
 {
     setObjectName(QStringLiteral("StatisticsDialog"));
     setWindowTitle(tr("Statistics"));
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (onHelp)
+            onHelp(HelpTopic);
+    });
 
     m_empty = new QLabel(this);
     m_empty->setObjectName(QStringLiteral("emptyLabel"));

@@ -36,6 +36,9 @@ public:
     // Opens the Replay window for a fight, its replay read from the
     // history; without it the list of recent fights has no Replay button.
     std::function<void(const FightRecord &fight)> onReplay;
+    // F1: shows the help topic of this window.
+    static constexpr int HelpTopic = 30;
+    std::function<void(int topic)> onHelp;
 
 public slots:
     // Reads the history again and shows it.

@@ -13,6 +13,7 @@
 #include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
+#include <QShortcut>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <algorithm>
@@ -23,6 +24,10 @@ ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const 
 {
     setObjectName(QStringLiteral("replayWindow"));
     setWindowTitle(tr("Replay"));
+    connect(new QShortcut(QKeySequence::HelpContents, this), &QShortcut::activated, this, [this] {
+        if (onHelp)
+            onHelp(HelpTopic);
+    });
     if (m_replay->canReplay())
         buildViewer();
     else

@@ -2,6 +2,7 @@
 
 #include <QDialog>
 #include <QList>
+#include <functional>
 #include <memory>
 
 class Clock;
@@ -29,6 +30,9 @@ public:
     // The speeds of the speed box, in its order.
     static constexpr double Speeds[] = {1.0, 0.25, 0.1};
     static constexpr int PlayIntervalMs = 15;
+    // F1: shows the help topic of this window.
+    static constexpr int HelpTopic = 31;
+    std::function<void(int topic)> onHelp;
 
     ReplayWindow(const Theme &theme, const FightSummary &fight, const Clock &clock, QWidget *parent = nullptr);
     ~ReplayWindow() override;

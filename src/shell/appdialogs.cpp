@@ -103,6 +103,7 @@ void AppDialogs::showStatistics(HistoryLog &history, const Theme &theme, const C
     StatisticsDialog dialog(history.database(), m_mainWindow);
     dialog.setWindowIcon(icon);
     dialog.onReplay = [&](const FightRecord &fight) { showReplay(theme, fight, clock, icon, &dialog); };
+    dialog.onHelp = [&](int topic) { m_help.showPopup(topic, &dialog); };
     dialog.exec();
     if (onClosed)
         onClosed();
@@ -113,6 +114,7 @@ void AppDialogs::showReplay(const Theme &theme, const FightSummary &fight, const
 {
     ReplayWindow window(theme, fight, clock, parent ? parent : m_mainWindow);
     window.setWindowIcon(icon);
+    window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
     // The re-run's measured time, for the end-to-end tests to compare with the history.
     if (m_trace && window.replay().canReplay())
         m_trace->record("replay", clock.nowMs(), window.replay().outcome().measuredMs.value_or(-1));
