@@ -7,6 +7,7 @@
 #include "support/fightfixture.h"
 #include "support/recordedwin.h"
 
+#include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
 #include <QtTest>
@@ -34,6 +35,7 @@ class TestReplayWindow : public QObject
 private slots:
     void steppingToTheHitShowsTheDeathFrameAndTheMarks();
     void numbersOfAKnownFight();
+    void zoomShowsTheEnemyEnlarged();
     void f1ShowsTheHelpTopic();
     void playsAtTheChosenSpeed_data();
     void playsAtTheChosenSpeed();
@@ -110,6 +112,30 @@ void TestReplayWindow::numbersOfAKnownFight()
     QCOMPARE(numbers.split(u'\n'),
              (QStringList{"Won", "Reaction time: 160 ms", "  Aim: 150 ms", "  Trigger: 10 ms",
                           "Miss 1: 13 px from the hit box", "The enemy had 200 ms left"}));
+}
+
+void TestReplayWindow::zoomShowsTheEnemyEnlarged()
+{
+    RecordedWin w;
+    FakeClock clock;
+    ReplayWindow window(w.theme, w.row(), clock);
+    window.resize(900, 700);
+    window.show();
+    auto *canvas = window.findChild<ReplayCanvas *>();
+    const QRectF screen(0, 0, 800, 600);
+    const QRectF hitBox = QRectF(window.replay().hitBox()).adjusted(0, 0, 1, 1);
+
+    // Zoomed by default: the canvas's shape, five hit boxes high around the hit box.
+    QVERIFY(canvas->isZoomed());
+    const QRectF area = canvas->shownArea();
+    QVERIFY(area.contains(hitBox));
+    QVERIFY(screen.contains(area));
+    QCOMPARE(area.height(), std::max(5 * hitBox.height(), 240.0));
+    QVERIFY(qAbs(area.width() / area.height() - double(canvas->width()) / canvas->height()) < 0.01);
+    QVERIFY(canvas->width() / area.width() > 2 * canvas->width() / screen.width());
+
+    window.findChild<QCheckBox *>(QStringLiteral("zoomCheck"))->setChecked(false);
+    QCOMPARE(canvas->shownArea(), screen);
 }
 
 void TestReplayWindow::f1ShowsTheHelpTopic()

@@ -485,6 +485,10 @@ est inutilisable&#xa0;: %2</translation>
         <source>Pause</source>
         <translation>Pause</translation>
     </message>
+    <message>
+        <source>Zoom</source>
+        <translation>Zoom</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -721,7 +725,7 @@ est inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>Everyone can do it.</source>
-        <translation>N'importe qui en ferait autant.</translation>
+        <translation>N&apos;importe qui en ferait autant.</translation>
     </message>
     <message>
         <source>You are one pathetic loser.</source>

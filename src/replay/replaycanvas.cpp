@@ -2,6 +2,7 @@
 
 #include <QPainter>
 #include <QPainterPath>
+#include <algorithm>
 
 ReplayCanvas::ReplayCanvas(const FightReplay &replay, QWidget *parent) : QWidget(parent), m_replay(replay)
 {
@@ -22,6 +23,29 @@ void ReplayCanvas::setHitBoxShown(bool shown)
     update();
 }
 
+void ReplayCanvas::setZoomed(bool zoomed)
+{
+    m_zoomed = zoomed;
+    update();
+}
+
+QRectF ReplayCanvas::shownArea() const
+{
+    const QSizeF screen = m_frame.picture.isNull() ? QSizeF(m_replay.recording().screen) : m_frame.picture.size();
+    const QRectF all(QPointF(0, 0), screen);
+    if (!m_zoomed || screen.isEmpty() || height() <= 0)
+        return all;
+    const QRectF hitBox = QRectF(m_replay.hitBox()).adjusted(0, 0, 1, 1);
+    const double h = std::max(5 * hitBox.height(), 240.0);
+    QSizeF size(h * width() / height(), h);
+    size = size.boundedTo(screen);
+    QRectF area(QPointF(0, 0), size);
+    area.moveCenter(hitBox.center());
+    area.moveLeft(std::clamp(area.left(), 0.0, screen.width() - size.width()));
+    area.moveTop(std::clamp(area.top(), 0.0, screen.height() - size.height()));
+    return area;
+}
+
 QSize ReplayCanvas::sizeHint() const
 {
     return {800, 450};
@@ -29,10 +53,10 @@ QSize ReplayCanvas::sizeHint() const
 
 QRectF ReplayCanvas::target() const
 {
-    const QSizeF picture = m_frame.picture.isNull() ? QSizeF(m_replay.recording().screen) : m_frame.picture.size();
-    if (picture.isEmpty())
+    const QSizeF shown = shownArea().size();
+    if (shown.isEmpty())
         return rect();
-    const QSizeF fitted = picture.scaled(size(), Qt::KeepAspectRatio);
+    const QSizeF fitted = shown.scaled(size(), Qt::KeepAspectRatio);
     return {QPointF((width() - fitted.width()) / 2, (height() - fitted.height()) / 2), fitted};
 }
 
@@ -41,14 +65,16 @@ void ReplayCanvas::paintEvent(QPaintEvent *)
     QPainter p(this);
     p.fillRect(rect(), QColor(0x80, 0x80, 0x80));
     const QRectF to = target();
+    const QRectF shown = shownArea();
     if (!m_frame.picture.isNull())
-        p.drawImage(to, m_frame.picture);
-    const QSizeF screen = m_frame.picture.isNull() ? QSizeF(m_replay.recording().screen) : m_frame.picture.size();
-    if (screen.isEmpty())
+        p.drawImage(to, m_frame.picture, shown);
+    if (shown.isEmpty())
         return;
+    p.setClipRect(to);
     p.setRenderHint(QPainter::Antialiasing);
     p.translate(to.topLeft());
-    p.scale(to.width() / screen.width(), to.height() / screen.height());
+    p.scale(to.width() / shown.width(), to.height() / shown.height());
+    p.translate(-shown.topLeft());
     paintAimLines(p);
     paintTrail(p);
     if (m_hitBoxShown) {

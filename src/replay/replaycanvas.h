@@ -7,6 +7,7 @@
 // The battlefield of a replay at one moment, scaled to fit on a neutral
 // background: the picture the rules drew, the gunsight's path up to then as a
 // fading trail, the aim lines where they were on, and the hit box's outline.
+// Zoomed, it shows the part of the battlefield around the enemy, enlarged.
 class ReplayCanvas : public QWidget
 {
     Q_OBJECT
@@ -20,6 +21,12 @@ public:
     const ReplayFrame &frame() const { return m_frame; }
     void setHitBoxShown(bool shown);
     bool isHitBoxShown() const { return m_hitBoxShown; }
+    void setZoomed(bool zoomed);
+    bool isZoomed() const { return m_zoomed; }
+    // The part of the battlefield shown, in battlefield pixels: all of it, or
+    // zoomed, a piece with the canvas's shape five hit boxes high (at least
+    // 240 px) centred on the hit box, within the battlefield.
+    QRectF shownArea() const;
 
     QSize sizeHint() const override;
 
@@ -34,4 +41,5 @@ private:
     const FightReplay &m_replay;
     ReplayFrame m_frame;
     bool m_hitBoxShown = true;
+    bool m_zoomed = false;
 };

@@ -99,10 +99,15 @@ QWidget *ReplayWindow::buildControls()
     m_hitBox->setObjectName(QStringLiteral("hitBoxCheck"));
     m_hitBox->setChecked(true);
     connect(m_hitBox, &QCheckBox::toggled, m_canvas, &ReplayCanvas::setHitBoxShown);
+    // The enemy enlarged by default: on a whole battlefield scaled down it is small.
+    m_zoom = new QCheckBox(tr("Zoom"), controls);
+    m_zoom->setObjectName(QStringLiteral("zoomCheck"));
+    connect(m_zoom, &QCheckBox::toggled, m_canvas, &ReplayCanvas::setZoomed);
+    m_zoom->setChecked(true);
     m_time = new QLabel(controls);
     m_time->setObjectName(QStringLiteral("timeLabel"));
     // The keys belong to the window: Space plays, the arrows step.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_play, m_speed, m_hitBox})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_play, m_speed, m_hitBox, m_zoom})
         w->setFocusPolicy(Qt::NoFocus);
 
     auto *row = new QHBoxLayout(controls);
@@ -110,6 +115,7 @@ QWidget *ReplayWindow::buildControls()
     row->addWidget(m_play);
     row->addWidget(m_speed);
     row->addWidget(m_hitBox);
+    row->addWidget(m_zoom);
     row->addStretch();
     row->addWidget(m_time);
     return controls;

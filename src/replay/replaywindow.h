@@ -74,6 +74,7 @@ private:
     QPushButton *m_play = nullptr;
     QComboBox *m_speed = nullptr;
     QCheckBox *m_hitBox = nullptr;
+    QCheckBox *m_zoom = nullptr;
     QLabel *m_time = nullptr;
     QTimer *m_timer = nullptr;
 };
