@@ -70,8 +70,10 @@ pids+=($!)
 # Starts gnome-shell and waits until it has started.
 start_shell() {
   # --replace: a shell stopped after a stuck start may still hold its bus name
-  # for a moment.
-  gnome-shell --replace --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
+  # for a moment. NO_AT_BRIDGE: the shell stays off the accessibility bus (the
+  # tests read only the game through it); its start now and then hung for good
+  # just as it brought up the accessibility registry.
+  NO_AT_BRIDGE=1 gnome-shell --replace --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
     --virtual-monitor "${GNOME_MONITOR:-1280x800}" >>"$WORK/gnome-shell.log" 2>&1 &
   shell=$!
   WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
