@@ -3,45 +3,11 @@
 #include "fight/fightrecording.h"
 #include "replay/fightreplay.h"
 #include "support/fightfixture.h"
+#include "support/recordedwin.h"
 
 #include <QtTest>
 
 namespace {
-
-// The fight's world with the game's own random numbers, so that the seed
-// alone gives them again; the desktop has no picture, so the battlefield is
-// plain as in a replay.
-struct RecordedWorld
-{
-    Options options;
-    Theme theme;
-    FakeClock clock;
-    SeededRandom random;
-    FakeSeeds seeds;
-    FakeDesktop desktop;
-    FakeSound sound;
-    FakeDialogs dialogs;
-    FakeLog log;
-    QTemporaryDir dir;
-    SettingsStore store{dir.path() + QStringLiteral("/Trigoza.ini")};
-    HeadlessBattlefields battlefields;
-    Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields}};
-
-    RecordedWorld()
-    {
-        setUpTestFight(options, theme, 7, 6);
-        options.soundEffects = true;
-        options.messages = true;
-        options.attackInterval = 60;
-        options.deathInterval = 60;
-        desktop.size = QSize(800, 600);
-        desktop.cursor = QPoint(400, 300);
-        clock.now = 5000.123456;
-        fight.enableFightNow();
-    }
-
-    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
-};
 
 // One step of a scripted fight: "+dt" first moves the clock on by dt ms, then
 //   m x,y  a move to the target + (x, y)     c  a left click

@@ -2,9 +2,10 @@
 
 #include "support/fightfixture.h"
 
-// A fight recorded with the game's own random numbers, so that its seed alone
-// gives them again, and a desktop without a picture as in a replay.
-struct RecordedWin
+// The fight's world with the game's own random numbers, so that the seed
+// alone gives them again; the desktop has no picture, so the battlefield is
+// plain as in a replay.
+struct RecordedWorld
 {
     Options options;
     Theme theme;
@@ -20,17 +21,32 @@ struct RecordedWin
     HeadlessBattlefields battlefields;
     Fight fight{options, theme, {clock, random, seeds, desktop, sound, dialogs, log, store, battlefields}};
 
-    // Two attack frames, a miss 13 px beside the hit box, the hit 160 ms
-    // after the draw, a death frame, the leave.
-    RecordedWin()
+    RecordedWorld()
     {
         setUpTestFight(options, theme, 7, 6);
+        options.soundEffects = true;
+        options.messages = true;
         options.attackInterval = 60;
         options.deathInterval = 60;
         desktop.size = QSize(800, 600);
         desktop.cursor = QPoint(400, 300);
-        clock.now = 5000.25;
+        clock.now = 5000.123456;
         fight.enableFightNow();
+    }
+
+    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
+};
+
+// A won fight of known numbers in that world, without sounds or messages.
+struct RecordedWin : RecordedWorld
+{
+    // Two attack frames, a miss 13 px beside the hit box, the hit 160 ms
+    // after the draw, a death frame, the leave.
+    RecordedWin()
+    {
+        options.soundEffects = false;
+        options.messages = false;
+        clock.now = 5000.25;
         fight.fightNow();
         move({-60, -40}, 1);
         tick(Fight::Tick::Attack, 60);
@@ -44,7 +60,6 @@ struct RecordedWin
         fight.leave();
     }
 
-    QPoint target() const { return {fight.state().enemyX + 10, fight.state().enemyY + 40}; }
     void move(QPoint offset, int dt)
     {
         clock.now += dt;
