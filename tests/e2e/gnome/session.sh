@@ -9,10 +9,8 @@
 #   TRIGOZA_BIN=build/bin/trigoza tests/e2e/gnome/session.sh tests/e2e/gnome/case_gnome.py permission
 set -euo pipefail
 
-skip() {
-  echo "SKIP: $1"
-  exit 77
-}
+# shellcheck source=../session_common.sh
+source "$(dirname "$0")/../session_common.sh"
 
 here=$(realpath "$(dirname "$0")")
 script=$(realpath "${1:?the script to run}")
@@ -31,16 +29,7 @@ for file in "$bin" "$script" "$here/desktop.sh"; do
   runuser -u "$user" -- test -r "$file" || skip "$user cannot read $file"
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/trigoza-gnome.XXXXXX")
-results=${E2E_WORKDIR:-}
-keep_results() {
-  if [ -n "$results" ]; then
-    rm -rf "$results" && mkdir -p "$results"
-    cp -r "$work"/*.log "$work"/case "$results/" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep_results EXIT
+make_work_dir gnome
 mkdir "$work/run" "$work/home" "$work/case" "$work/portals"
 chmod 700 "$work/run"
 convert -size 160x100 gradient:red-blue "$work/background.png"

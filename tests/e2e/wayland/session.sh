@@ -9,10 +9,8 @@
 #   TRIGOZA_BIN=build/bin/trigoza tests/e2e/wayland/session.sh tests/e2e/wayland/case_wayland.py duel
 set -euo pipefail
 
-skip() {
-  echo "SKIP: $1"
-  exit 77
-}
+# shellcheck source=../session_common.sh
+source "$(dirname "$0")/../session_common.sh"
 
 here=$(realpath "$(dirname "$0")")
 script=$(realpath "${1:?the script to run}")
@@ -30,16 +28,7 @@ for file in "$bin" "$script" "$here/desktop.sh"; do
   runuser -u "$user" -- test -r "$file" || skip "$user cannot read $file"
 done
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/trigoza-wayland.XXXXXX")
-results=${E2E_WORKDIR:-}
-keep_results() {
-  if [ -n "$results" ]; then
-    rm -rf "$results" && mkdir -p "$results"
-    cp -r "$work"/*.log "$work"/*.png "$work"/case "$results/" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep_results EXIT
+make_work_dir wayland
 mkdir "$work/run" "$work/home" "$work/case"
 chmod 700 "$work/run"
 convert -size 160x120 gradient:red-blue "$work/background.png"

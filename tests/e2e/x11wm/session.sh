@@ -8,10 +8,8 @@
 #   TRIGOZA_BIN=build/bin/trigoza tests/e2e/x11wm/session.sh mutter tests/e2e/x11wm/case_panel.py
 set -euo pipefail
 
-skip() {
-  echo "SKIP: $1"
-  exit 77
-}
+# shellcheck source=../session_common.sh
+source "$(dirname "$0")/../session_common.sh"
 
 here=$(realpath "$(dirname "$0")")
 wm=${1:?the window manager: openbox, mutter or kwin}
@@ -39,16 +37,7 @@ for candidate in python3 /usr/bin/python3; do
 done
 [ -n "$python" ] || skip "python3-xlib is missing"
 
-work=$(mktemp -d "${TMPDIR:-/tmp}/trigoza-x11wm.XXXXXX")
-results=${E2E_WORKDIR:-}
-keep_results() {
-  if [ -n "$results" ]; then
-    rm -rf "$results" && mkdir -p "$results"
-    cp -r "$work"/*.log "$work"/case "$results/" 2>/dev/null || true
-  fi
-  rm -rf "$work"
-}
-trap keep_results EXIT
+make_work_dir x11wm
 mkdir -m 700 "$work/run"
 mkdir "$work/home" "$work/case"
 # A session bus that starts no services: those that KWin asks for (global
