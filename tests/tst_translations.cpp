@@ -18,6 +18,7 @@
 #include "theme/appdir.h"
 #include "theme/stringtable.h"
 #include "theme/themefolders.h"
+#include "ui/dialogframe.h"
 
 #include <QAbstractButton>
 #include <QGroupBox>
@@ -25,9 +26,7 @@
 #include <QLibraryInfo>
 #include <QMenuBar>
 #include <QProcess>
-#include <QPushButton>
 #include <QRegularExpression>
-#include <QStyle>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -250,21 +249,6 @@ QList<QStringList> accessKeyGroups(GameWindows &windows)
         groups.append(captions);
     }
     return groups;
-}
-
-// The width a control's caption needs (a push button's size hint has a
-// style's minimum width, more than its caption needs).
-int neededWidth(const QWidget *control)
-{
-    if (const auto *box = qobject_cast<const QGroupBox *>(control))
-        return box->minimumSizeHint().width();
-    if (const auto *button = qobject_cast<const QPushButton *>(control)) {
-        const QStyle *style = button->style();
-        return button->fontMetrics().size(Qt::TextShowMnemonic, button->text()).width()
-               + style->pixelMetric(QStyle::PM_ButtonMargin, nullptr, button)
-               + 2 * style->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, button);
-    }
-    return control->sizeHint().width();
 }
 
 QString describe(const QWidget *control)
@@ -546,8 +530,8 @@ void TestTranslations::captionsFit()
             if (label && label->wordWrap()) {
                 if (label->heightForWidth(label->width()) > label->height())
                     faults.append(QStringLiteral("too low: ") + describe(control));
-            } else if (neededWidth(control) > control->width()) {
-                faults.append(QStringLiteral("cut off (%1 of %2 px): ").arg(control->width()).arg(neededWidth(control))
+            } else if (captionWidth(control) > control->width()) {
+                faults.append(QStringLiteral("cut off (%1 of %2 px): ").arg(control->width()).arg(captionWidth(control))
                               + describe(control));
             }
             if (!control->parentWidget()->rect().contains(control->geometry()))

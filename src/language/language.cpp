@@ -13,6 +13,16 @@ namespace {
 const QString Folder = QStringLiteral("translations");
 const QString GameStem = QStringLiteral("trigoza_");
 
+// The first of the places the folders would hold the file in that holds it.
+QString existingFile(const ThemeFolders &folders, const QString &fileName)
+{
+    for (const QString &path : folders.candidates(fileName)) {
+        if (QFileInfo(path).isFile())
+            return path;
+    }
+    return {};
+}
+
 } // namespace
 
 GameLanguage chooseLanguage(const QStringList &uiLanguages, const QStringList &translated)
@@ -42,14 +52,8 @@ QString translatedFileName(const QString &fileName, const GameLanguage &language
 
 QString translatedPath(const ThemeFolders &folders, const QString &fileName, const GameLanguage &language)
 {
-    const QString translated = translatedFileName(fileName, language);
-    if (translated != fileName) {
-        for (const QString &path : folders.candidates(translated)) {
-            if (QFileInfo(path).isFile())
-                return path;
-        }
-    }
-    return folders.path(fileName);
+    const QString translated = existingFile(folders, translatedFileName(fileName, language));
+    return translated.isEmpty() ? folders.path(fileName) : translated;
 }
 
 Translations::Translations(const ThemeFolders &folders)
@@ -70,11 +74,7 @@ QString Translations::gameFileName(const QString &code)
 
 QString Translations::find(const QString &code) const
 {
-    for (const QString &path : m_folders.candidates(gameFileName(code))) {
-        if (QFileInfo(path).isFile())
-            return path;
-    }
-    return {};
+    return existingFile(m_folders, gameFileName(code));
 }
 
 QStringList Translations::available() const

@@ -22,9 +22,6 @@ void setUpGameDialog(QDialog *dialog, const QString &name, const QString &captio
     dialog->setFixedSize(twipsToPixelsX(widthTwips), twipsToPixelsY(heightTwips));
 }
 
-namespace {
-
-// The width the widget's caption needs; 0 for a widget without one.
 int captionWidth(const QWidget *widget)
 {
     if (qobject_cast<const QGroupBox *>(widget))
@@ -42,8 +39,6 @@ int captionWidth(const QWidget *widget)
         return widget->sizeHint().width();
     return 0;
 }
-
-} // namespace
 
 void widenToFit(QDialog *dialog)
 {

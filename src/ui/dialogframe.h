@@ -3,6 +3,7 @@
 #include <QString>
 
 class QDialog;
+class QWidget;
 
 // What the game's three dialogs share: their name, caption, the 8.25 pt
 // dialog font and a fixed client area given in twips.
@@ -14,3 +15,7 @@ void setUpGameDialog(QDialog *dialog, const QString &name, const QString &captio
 // may, the dialog grows wider, and every control with it in proportion, until
 // each caption fits. A dialog whose captions fit keeps its size.
 void widenToFit(QDialog *dialog);
+
+// The width a control's caption needs (a label's, a button's, a group box's
+// title); 0 for a control without one or with a word-wrapped label.
+int captionWidth(const QWidget *control);
