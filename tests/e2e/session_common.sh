@@ -23,3 +23,21 @@ keep_results() {
   fi
   rm -rf "$work"
 }
+
+# Runs "$@", the desktop with its case as $user, up to three times while the
+# desktop does not come up (its script ends with 75 then, before the case
+# runs); each try starts with an empty runtime folder. Returns the last try's
+# status.
+run_desktop() {
+  local try status
+  for try in 1 2 3; do
+    rm -rf "${work:?}/run"
+    mkdir -m 700 "$work/run"
+    chown "$user" "$work/run"
+    status=0
+    "$@" || status=$?
+    [ "$status" -eq 75 ] || break
+    echo "session: the desktop did not come up (try $try of 3)" >&2
+  done
+  return "$status"
+}

@@ -1,6 +1,9 @@
 # Runs inside the test's D-Bus session as its user (see session.sh): a stand-in
 # system bus, PipeWire, a headless gnome-shell and the desktop portal, then "$@".
 set -u
+# shellcheck source=../desktop_common.sh
+source "$(dirname "$0")/../desktop_common.sh"
+
 pids=()
 
 # Whether any of the processes runs still (an ended child is a zombie until waited for).
@@ -25,17 +28,6 @@ stop_all() {
 }
 trap 'stop_all "${pids[@]}"' EXIT
 
-# Waits up to $WAIT_SECONDS (30) s for "$@" to succeed.
-wait_for() {
-  local deadline=$((SECONDS + ${WAIT_SECONDS:-30}))
-  while [ $SECONDS -lt $deadline ]; do
-    timeout 5 "$@" >/dev/null 2>&1 && return 0
-    sleep 0.1
-  done
-  echo "desktop: gave up waiting for $*" >&2
-  return 1
-}
-
 # gnome-shell asks the system bus for its login manager and more; a bus of its
 # own, with nothing on it, lets it go on without them.
 cat >"$WORK/system-bus.conf" <<CONF
@@ -54,7 +46,7 @@ cat >"$WORK/system-bus.conf" <<CONF
 CONF
 dbus-daemon --nofork --config-file="$WORK/system-bus.conf" >"$WORK/system-bus.log" 2>&1 &
 pids+=($!)
-wait_for test -S "${DBUS_SYSTEM_BUS_ADDRESS#unix:path=}" || exit 1
+wait_for test -S "${DBUS_SYSTEM_BUS_ADDRESS#unix:path=}" || not_up "$WORK/system-bus.log"
 
 # The settings of a desktop that stays out of the way: no hot corner, no
 # welcome tour, no animations, no blank screen.
@@ -67,28 +59,18 @@ gsettings set org.gnome.desktop.background picture-uri "file://$WORK/background.
 pipewire >"$WORK/pipewire.log" 2>&1 &
 pids+=($!)
 
-# Starts gnome-shell and waits until it has started.
-start_shell() {
-  # --replace: a shell stopped after a stuck start may still hold its bus name
-  # for a moment. NO_AT_BRIDGE: the shell stays off the accessibility bus (the
-  # tests read only the game through it); its start now and then hung for good
-  # just as it brought up the accessibility registry.
-  NO_AT_BRIDGE=1 gnome-shell --replace --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
-    --virtual-monitor "${GNOME_MONITOR:-1280x800}" >>"$WORK/gnome-shell.log" 2>&1 &
-  shell=$!
-  WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
-}
-# Now and then the shell stops halfway through its start-up for good; a second
-# start goes through.
-if ! start_shell; then
-  stop_all "$shell"
-  rm -f "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY" "$XDG_RUNTIME_DIR/$WAYLAND_DISPLAY.lock"
-  start_shell || exit 1
-fi
-pids+=("$shell")
+# NO_AT_BRIDGE: the shell stays off the accessibility bus (the tests read only
+# the game through it); its start now and then hung for good just as it
+# brought up the accessibility registry. A start that hangs anyway is tried
+# again by the session script, with a new bus and everything on it.
+NO_AT_BRIDGE=1 gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
+  --virtual-monitor "${GNOME_MONITOR:-1280x800}" >"$WORK/gnome-shell.log" 2>&1 &
+pids+=($!)
+WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log" || not_up "$WORK/gnome-shell.log"
 # The portal's GNOME back end is a client of the shell: it starts once the
 # shell has, or it can wait on a shell that is busy starting up.
-wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
-  org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.Screenshot string:version || exit 1
+WAIT_SECONDS=30 wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
+  org.freedesktop.DBus.Properties.Get string:org.freedesktop.portal.Screenshot string:version ||
+  not_up "$WORK/gnome-shell.log"
 echo "desktop: ready after $SECONDS s"
 "$@"

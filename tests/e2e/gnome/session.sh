@@ -25,13 +25,12 @@ PATH=/usr/bin:/bin python3 -c "import dbus" 2>/dev/null || skip "python3-dbus is
 
 user=trigoza-e2e
 id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-for file in "$bin" "$script" "$here/desktop.sh"; do
+for file in "$bin" "$script" "$here/desktop.sh" "$here/../desktop_common.sh"; do
   runuser -u "$user" -- test -r "$file" || skip "$user cannot read $file"
 done
 
 make_work_dir gnome
-mkdir "$work/run" "$work/home" "$work/case" "$work/portals"
-chmod 700 "$work/run"
+mkdir "$work/home" "$work/case" "$work/portals"
 convert -size 160x100 gradient:red-blue "$work/background.png"
 # Only the GNOME back ends: the portal would otherwise start every desktop's
 # back end it finds for its settings, and wait for them.
@@ -41,7 +40,7 @@ chown -R "$user" "$work"
 
 # The D-Bus session's own services (the portal and its back ends) start with
 # this environment, so the display and the system bus are named here already.
-timeout "${GNOME_SESSION_TIMEOUT:-300}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
+run_desktop timeout "${GNOME_SESSION_TIMEOUT:-300}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
   XDG_RUNTIME_DIR="$work/run" XDG_CURRENT_DESKTOP=GNOME XDG_SESSION_TYPE=wayland WAYLAND_DISPLAY=wayland-0 \
   DBUS_SYSTEM_BUS_ADDRESS="unix:path=$work/system-bus" XDG_DESKTOP_PORTAL_DIR="$work/portals" \
   TRIGOZA_BIN="$bin" WORK="$work" E2E_WORKDIR="$work/case" \

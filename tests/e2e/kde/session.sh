@@ -30,13 +30,12 @@ user=trigoza-e2e
 id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
 runuser -u "$user" -- env PATH=/usr/bin:/bin python3 -c "from gi.repository import Gio" 2>/dev/null ||
   skip "python3-gi is missing"
-for file in "$bin" "$script" "$here/desktop.sh"; do
+for file in "$bin" "$script" "$here/desktop.sh" "$here/../desktop_common.sh"; do
   runuser -u "$user" -- test -r "$file" || skip "$user cannot read $file"
 done
 
 make_work_dir kde
-mkdir -p "$work/run" "$work/home" "$work/case" "$work/bin" "$work/share/applications"
-chmod 700 "$work/run"
+mkdir -p "$work/home" "$work/case" "$work/bin" "$work/share/applications"
 
 # KWin's binary carries a file capability (CAP_SYS_RESOURCE) that a container
 # may refuse to exec; a copy has none. Its name must stay kwin_wayland: KWin
@@ -61,7 +60,7 @@ ENTRY
 chown -R "$user" "$work"
 
 # The script's own output goes to the terminal (and so into ctest's log).
-timeout "${KDE_SESSION_TIMEOUT:-240}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
+run_desktop timeout "${KDE_SESSION_TIMEOUT:-240}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
   XDG_RUNTIME_DIR="$work/run" XDG_CURRENT_DESKTOP=KDE XDG_SESSION_TYPE=wayland \
   XDG_DATA_DIRS="$work/share:$work/prefix/share:/usr/local/share:/usr/share" \
   TRIGOZA_BIN="$bin" TRIGOZA_INSTALLED="$work/prefix/games/trigoza" WORK="$work" E2E_WORKDIR="$work/case" \

@@ -24,13 +24,12 @@ done
 
 user=trigoza-e2e
 id "$user" >/dev/null 2>&1 || useradd --system --no-create-home --home-dir /nonexistent --shell /usr/sbin/nologin "$user"
-for file in "$bin" "$script" "$here/desktop.sh"; do
+for file in "$bin" "$script" "$here/desktop.sh" "$here/../desktop_common.sh"; do
   runuser -u "$user" -- test -r "$file" || skip "$user cannot read $file"
 done
 
 make_work_dir wayland
-mkdir "$work/run" "$work/home" "$work/case"
-chmod 700 "$work/run"
+mkdir "$work/home" "$work/case"
 convert -size 160x120 gradient:red-blue "$work/background.png"
 cat >"$work/sway.cfg" <<CFG
 output * bg $work/background.png stretch
@@ -40,7 +39,7 @@ CFG
 chown -R "$user" "$work"
 
 # The script's own output goes to the terminal (and so into ctest's log).
-timeout "${WAYLAND_SESSION_TIMEOUT:-240}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
+run_desktop timeout "${WAYLAND_SESSION_TIMEOUT:-240}" runuser -u "$user" -- env -i HOME="$work/home" PATH=/usr/bin:/bin \
   XDG_RUNTIME_DIR="$work/run" WLR_BACKENDS=headless WLR_RENDERER=pixman WLR_LIBINPUT_NO_DEVICES=1 \
   XDG_CURRENT_DESKTOP=sway TRIGOZA_BIN="$bin" WORK="$work" E2E_WORKDIR="$work/case" \
   dbus-run-session -- bash "$here/desktop.sh" python3 -B "$script" "$@"
