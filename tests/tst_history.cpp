@@ -6,6 +6,7 @@
 
 #include <QApplication>
 #include <QBuffer>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -120,6 +121,8 @@ private slots:
 
     void dialogWithoutFights();
     void dialogCountsAndFilters();
+    void dialogLabelsBinEdges_data();
+    void dialogLabelsBinEdges();
     void dialogExportsCsv_data();
     void dialogExportsCsv();
     void dialogClearsOnlyWhenConfirmed_data();
@@ -608,6 +611,51 @@ void HistoryTest::dialogCountsAndFilters()
     period->setCurrentIndex(period->findText(QStringLiteral("Last 30 days")));
     QCOMPARE(shown(), QStringList({"4", "2", "1", "1", "50.0 %", "275.0 ms"}));
     QVERIFY(charts->isVisible());
+}
+
+void HistoryTest::dialogLabelsBinEdges_data()
+{
+    QTest::addColumn<QList<double>>("times");
+    QTest::addColumn<double>("width");
+    QTest::addColumn<int>("step");
+
+    // 30 fights a step apart, and one lucky one far ahead of them.
+    const auto fights = [](double step) {
+        QList<double> times{18};
+        for (int i = 0; i < 30; ++i)
+            times.append(250 + step * i);
+        return times;
+    };
+    QTest::newRow("50 ms bins: every edge") << fights(7) << 50.0 << 1;
+    QTest::newRow("20 ms bins: every second edge") << fights(2) << 20.0 << 2;
+    QTest::newRow("10 ms bins: every fifth edge") << fights(1) << 10.0 << 5;
+}
+
+void HistoryTest::dialogLabelsBinEdges()
+{
+    QFETCH(QList<double>, times);
+    QFETCH(int, step);
+    HistoryDatabase store(freshPath());
+    for (double time : times)
+        QVERIFY(store.add(won(time)));
+    StatisticsDialog dialog(store);
+
+    const Histogram bins = histogram(times);
+    QTEST(bins.binWidth, "width");
+    const auto *chart = dialog.findChild<QChartView *>(QStringLiteral("histogramChart"))->chart();
+    auto *axis = qobject_cast<QCategoryAxis *>(chart->axes(Qt::Horizontal).first());
+    QVERIFY(axis);
+    const QStringList labels = axis->categoriesLabels();
+    QVERIFY2(labels.size() <= 13, qPrintable(labels.join(u' ')));
+    QCOMPARE(axis->titleText(), QStringLiteral("ms, from the left edge of each %1 ms bin").arg(bins.binWidth));
+    for (qsizetype i = 0; i < labels.size(); ++i) {
+        const int edge = int(i) * step;
+        QCOMPARE(labels.at(i), QString::number(bins.start + edge * bins.binWidth));
+        QCOMPARE(axis->endValue(labels.at(i)), edge - 0.5); // bar i stands at x = i
+    }
+    QVERIFY(labels.size() * step > bins.counts.size()); // the last edge, or one in the last step
+    QCOMPARE(axis->min(), -0.5);
+    QCOMPARE(axis->max(), bins.counts.size() - 0.5);
 }
 
 void HistoryTest::dialogExportsCsv_data()

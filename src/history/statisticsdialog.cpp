@@ -3,9 +3,9 @@
 #include "history/historydatabase.h"
 #include "settings/options.h"
 
-#include <QBarCategoryAxis>
 #include <QBarSeries>
 #include <QBarSet>
+#include <QCategoryAxis>
 #include <QChart>
 #include <QChartView>
 #include <QComboBox>
@@ -84,6 +84,17 @@ QLineSeries *pointSeries(const QColor &color)
     series->setLightMarker(marker);
     series->setPointsVisible(true);
     return series;
+}
+
+// Every how many bins an edge is labelled: at most 13 labels side by side,
+// read easily at the window's smallest size.
+int binLabelStep(int bins)
+{
+    constexpr int MaxLabels = 13;
+    for (int step : {1, 2, 5})
+        if (bins / step + 1 <= MaxLabels)
+            return step;
+    return 10;
 }
 
 QValueAxis *makeValueAxis(const QString &title, const QString &format)
@@ -220,7 +231,9 @@ QWidget *StatisticsDialog::createCharts()
     auto *barSeries = new QBarSeries;
     barSeries->setBarWidth(1.0);
     barSeries->append(m_bins);
-    m_binAxis = new QBarCategoryAxis;
+    // Bar i stands at x = i; its edges, labelled in ms, at i - 0.5 and i + 0.5.
+    m_binAxis = new QCategoryAxis;
+    m_binAxis->setLabelsPosition(QCategoryAxis::AxisLabelsPositionOnValue);
     m_binAxis->setLabelsAngle(-90); // upright, the numbers do not fit beside each other
     m_countAxis = makeValueAxis(tr("Fights"), QStringLiteral("%d"));
     QChart *binsChart = bins->chart();
@@ -364,16 +377,21 @@ void StatisticsDialog::showTimesChart(const FightStatistics &statistics)
 
 void StatisticsDialog::showHistogram(const Histogram &histogram)
 {
-    QStringList edges;
     QList<qreal> counts;
-    for (qsizetype i = 0; i < histogram.counts.size(); ++i) {
-        edges.append(QString::number(histogram.start + double(i) * histogram.binWidth));
-        counts.append(histogram.counts.at(i));
-    }
+    for (int count : histogram.counts)
+        counts.append(count);
     m_bins->remove(0, m_bins->count());
     m_bins->append(counts);
-    m_binAxis->clear();
-    m_binAxis->append(edges);
+
+    const auto bins = int(histogram.counts.size());
+    for (const QString &label : m_binAxis->categoriesLabels())
+        m_binAxis->remove(label);
+    // The first label's category starts left of the chart, out of sight.
+    m_binAxis->setStartValue(-1.0);
+    const int step = binLabelStep(bins);
+    for (int edge = 0; edge <= bins; edge += step)
+        m_binAxis->append(QString::number(histogram.start + edge * histogram.binWidth), edge - 0.5);
+    m_binAxis->setRange(-0.5, bins - 0.5);
     m_binAxis->setTitleText(tr("ms, from the left edge of each %1 ms bin").arg(histogram.binWidth));
     const int most = *std::max_element(histogram.counts.begin(), histogram.counts.end());
     m_countAxis->setRange(0, most);

@@ -6,8 +6,8 @@
 #include <functional>
 
 class HistoryDatabase;
-class QBarCategoryAxis;
 class QBarSet;
+class QCategoryAxis;
 class QChartView;
 class QComboBox;
 class QGridLayout;
@@ -91,6 +91,6 @@ private:
     QValueAxis *m_timeAxisX = nullptr;
     QValueAxis *m_timeAxisY = nullptr;
     QBarSet *m_bins = nullptr;
-    QBarCategoryAxis *m_binAxis = nullptr;
+    QCategoryAxis *m_binAxis = nullptr;
     QValueAxis *m_countAxis = nullptr;
 };

@@ -7,11 +7,17 @@ them as PNG into the folder given. Run it through tests/e2e/screenshots.sh.
   death.png     the six death frames, one after the other
   blood.png     the player is dead: the whole screen turns red, half size
   replay.png    the Replay window at the hit of the second fight
+  statistics.png the Statistics window over two months of made-up fights and
+                one played, the newest, chosen in the list of recent fights
 
 The program's fight trace (TRIGOZA_TRACE) tells which frame is on the screen."""
 
+import datetime
+import glob
 import os
+import random
 import shutil
+import sqlite3
 import subprocess
 import sys
 import tempfile
@@ -32,7 +38,7 @@ HIT = {"First Run": "False", "Messages": "False", "Animation Speed": "5000,700"}
 STAGES = [(291, 185, 770, 590), (680, 700, 1380, 960)]
 REST = (1500, 640)  # the mouse before the draw
 CLOSE_UP = (320, 200)  # shown twice as large
-PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png", "replay.png"]
+PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png", "replay.png", "statistics.png"]
 MISSES = [(-40, -22), (52, 8), (-30, 40)]  # from the figure's centre
 
 
@@ -180,6 +186,60 @@ def replay_window(game, path):
     wait_gone(replay)
 
 
+def past_fights(count=119, seed=7):
+    """Rows of made-up fights over the last two months, oldest first: a player
+    who wins three in four and gets faster."""
+    rng = random.Random(seed)
+    start = datetime.datetime.now(datetime.timezone.utc) - datetime.timedelta(days=60)
+    rows = []
+    for i in range(count):
+        when = start + datetime.timedelta(hours=12 * i + rng.uniform(0, 8))
+        outcome = rng.choices(["won", "lost", "cowardice"], [75, 18, 7])[0]
+        shown = max(150.0, rng.gauss(300 - 70 * i / count, 35)) if outcome == "won" else None
+        measured = shown - rng.uniform(0.5, 3) if shown else None
+        bullets = rng.choice([1, 1, 1, 2, 3]) if outcome != "cowardice" else 0
+        rows.append((when.strftime("%Y-%m-%dT%H:%M:%S.000Z"), outcome, shown, measured, bullets,
+                     "Intermediate", int(rng.random() < 0.3), 300, 100))
+    return rows
+
+
+def statistics_window(folder, scratch):
+    """The made-up fights written into a new history, a fight won, then Game >
+    Statistics with that fight chosen in the list of recent fights."""
+    # Best times no fight here beats: no name prompt.
+    scores = {"Name%d" % i: "Annie" for i in range(1, 6)}
+    scores.update({"Score%d" % i: "90" for i in range(1, 6)})
+    game = Game(settings={"Settings": {"First Run": "False", "Messages": "False", "Difficulty": "Intermediate"},
+                          "Scores": scores}, folder=scratch)
+    status, _, err = game.run_command_line("--export-history", os.path.join(scratch, "empty.csv"))
+    check(status == 0, "--export-history ended with %d: %s" % (status, err))
+    path = glob.glob(os.path.join(game.data_home, "**", "history.sqlite"), recursive=True)
+    check(len(path) == 1, "no history file made in %s" % game.data_home)
+    with sqlite3.connect(path[0]) as db:
+        db.executemany("INSERT INTO fights (started_at, outcome, time_ms, measured_ms, bullets_used,"
+                       " difficulty, timed, attack_interval_ms, death_interval_ms)"
+                       " VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?)", past_fights())
+    with game:
+        field, box = game.start_duel()
+        mouse_move(*sure_hit(box))
+        time.sleep(0.2)  # a player's reaction, not the tool's
+        click()
+        time.sleep(0.5)
+        game.leave_fight(field)
+        game.activate_main()
+        key("alt+g")
+        key("s")
+        window = game.wait_window("^Statistics$")
+        geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(window)),
+                              10, "the Statistics window at its size")
+        activate(window)
+        key("alt+n")  # the list of recent fights, its newest fight chosen
+        time.sleep(0.5)
+        save(screenshot(), os.path.join(folder, "statistics.png"), crop=geometry)
+        key("Escape")
+        wait_gone(window)
+
+
 def death_strip(frames, box, path, scratch):
     """The frames' close-ups side by side, twice as large."""
     x, y, w, h = around(box, (72, 100))
@@ -199,6 +259,7 @@ def main(folder):
         paint_desktop(scratch, draw_desktop(os.path.join(scratch, "desktop.png")))
         attack_and_blood(folder, scratch)
         hit_and_death(folder, scratch)
+        statistics_window(folder, scratch)
         for name in PICTURES:
             print(os.path.join(folder, name))
     finally:
