@@ -58,6 +58,8 @@ gsettings set org.gnome.desktop.background picture-uri "file://$WORK/background.
 
 pipewire >"$WORK/pipewire.log" 2>&1 &
 pids+=($!)
+# The shell is a client of PipeWire: it starts once PipeWire listens.
+wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0" || not_up "$WORK/pipewire.log"
 
 # NO_AT_BRIDGE: the shell stays off the accessibility bus (the tests read only
 # the game through it); its start now and then hung for good just as it
