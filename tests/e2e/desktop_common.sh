@@ -2,11 +2,14 @@
 # What the desktops' desktop.sh scripts share; sourced inside the session as
 # the desktop's user.
 
-# Waits up to $WAIT_SECONDS (20) s for "$@" to succeed; each try may take 5 s.
+# Waits up to $WAIT_SECONDS (20) s for "$@", a command or a function of the
+# script, to succeed; each try of a command may take 5 s.
 wait_for() {
   local deadline=$((SECONDS + ${WAIT_SECONDS:-20}))
+  local run=(timeout 5)
+  declare -F "$1" >/dev/null && run=()
   while [ $SECONDS -lt $deadline ]; do
-    timeout 5 "$@" >/dev/null 2>&1 && return 0
+    "${run[@]}" "$@" >/dev/null 2>&1 && return 0
     sleep 0.1
   done
   echo "desktop: gave up waiting for $*" >&2

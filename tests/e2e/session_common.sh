@@ -26,8 +26,9 @@ keep_results() {
 
 # Runs "$@", the desktop with its case as $user, up to three times while the
 # desktop does not come up (its script ends with 75 then, before the case
-# runs); each try starts with an empty runtime folder. Returns the last try's
-# status.
+# runs); each try starts with an empty runtime folder, and ends every process
+# of $user that outlived it (the desktops run one at a time). Returns the last
+# try's status.
 run_desktop() {
   local try status
   for try in 1 2 3; do
@@ -36,6 +37,7 @@ run_desktop() {
     chown "$user" "$work/run"
     status=0
     "$@" || status=$?
+    pkill -KILL -u "$user" 2>/dev/null || true
     [ "$status" -eq 75 ] || break
     echo "session: the desktop did not come up (try $try of 3)" >&2
   done

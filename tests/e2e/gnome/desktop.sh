@@ -61,14 +61,34 @@ pids+=($!)
 # The shell is a client of PipeWire: it starts once PipeWire listens.
 wait_for test -S "$XDG_RUNTIME_DIR/pipewire-0" || not_up "$WORK/pipewire.log"
 
+# gnome-shell 43 starts the input method (IBus) through a fork that runs the
+# shell's script code in the child before the program is executed; now and
+# then that child deadlocks (mostly under load), and the shell waits for it for
+# good, halfway through its start-up. Ending a child that is still a copy of
+# the shell after 2 s lets the shell go on, as if the input method had started.
+end_stuck_children() {
+  local pid age args
+  ps -o pid=,etimes=,args= --ppid "$shell" 2>/dev/null | while read -r pid age args; do
+    if [ "$age" -ge 2 ] && [ "${args%% *}" = gnome-shell ]; then
+      echo "desktop: ended the shell's child $pid, stuck before it could run a program" >&3
+      kill -9 "$pid"
+    fi
+  done
+}
+exec 3>&2 # the test's output, while wait_for silences the check
+shell_started() {
+  end_stuck_children
+  grep -q "GNOME Shell started" "$WORK/gnome-shell.log"
+}
+
 # NO_AT_BRIDGE: the shell stays off the accessibility bus (the tests read only
-# the game through it); its start now and then hung for good just as it
-# brought up the accessibility registry. A start that hangs anyway is tried
-# again by the session script, with a new bus and everything on it.
+# the game through it). A start that hangs anyway is tried again by the
+# session script, with a new bus and everything on it.
 NO_AT_BRIDGE=1 gnome-shell --wayland --headless --no-x11 --wayland-display "$WAYLAND_DISPLAY" \
   --virtual-monitor "${GNOME_MONITOR:-1280x800}" >"$WORK/gnome-shell.log" 2>&1 &
-pids+=($!)
-WAIT_SECONDS=40 wait_for grep -q "GNOME Shell started" "$WORK/gnome-shell.log" || not_up "$WORK/gnome-shell.log"
+shell=$!
+pids+=("$shell")
+WAIT_SECONDS=40 wait_for shell_started || not_up "$WORK/gnome-shell.log"
 # The portal's GNOME back end is a client of the shell: it starts once the
 # shell has, or it can wait on a shell that is busy starting up.
 WAIT_SECONDS=30 wait_for dbus-send --session --print-reply --dest=org.freedesktop.portal.Desktop /org/freedesktop/portal/desktop \
