@@ -167,16 +167,23 @@ def hit_and_death(folder, scratch):
         replay_window(game, os.path.join(folder, "replay.png"))
 
 
+def open_from_game_menu(game, access_key, title):
+    """Opens the Game menu's command with the access key; returns the window
+    titled so, in front, and its geometry once it has its size."""
+    game.activate_main()
+    key("alt+g")
+    key(access_key)
+    window = game.wait_window("^%s$" % title)
+    geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(window)),
+                          10, "the %s window at its size" % title)
+    activate(window)
+    return window, geometry
+
+
 def replay_window(game, path):
     """Game > Replay Last Fight, moved on to the hit: Page Down goes to the
     draw, the three misses and the hit, one by one."""
-    game.activate_main()
-    key("alt+g")
-    key("r")
-    replay = game.wait_window("^Replay$")
-    geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(replay)),
-                          10, "the Replay window at its size")
-    activate(replay)
+    replay, geometry = open_from_game_menu(game, "r", "Replay")
     time.sleep(0.3)
     for _ in range(5):
         key("Next")
@@ -226,13 +233,7 @@ def statistics_window(folder, scratch):
         click()
         time.sleep(0.5)
         game.leave_fight(field)
-        game.activate_main()
-        key("alt+g")
-        key("s")
-        window = game.wait_window("^Statistics$")
-        geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(window)),
-                              10, "the Statistics window at its size")
-        activate(window)
+        window, geometry = open_from_game_menu(game, "s", "Statistics")
         key("alt+n")  # the list of recent fights, its newest fight chosen
         time.sleep(0.5)
         save(screenshot(), os.path.join(folder, "statistics.png"), crop=geometry)
