@@ -1,12 +1,26 @@
 # shellcheck shell=bash disable=SC2034
-# The Debian 12 packages that Trigoza needs, and the one way of installing them.
-# Sourced by run.sh, test.sh and fuzz.sh.
+# The Debian packages that Trigoza needs on Debian 12 and 13, and the one way of
+# installing them. Sourced by run.sh, test.sh, fuzz.sh and bench.sh.
+
+# The release: 12 (bookworm) or 13 (trixie); a newer or unknown one is taken as 13.
+trigoza_debian_release() {
+  local version=
+  if [ -r /etc/os-release ]; then
+    version=$(. /etc/os-release && echo "${VERSION_ID:-}")
+  fi
+  case "$version" in
+    12*) echo 12 ;;
+    *) echo 13 ;;
+  esac
+}
+TRIGOZA_DEBIAN=$(trigoza_debian_release)
 
 # To build and play.
 TRIGOZA_PLAY_PACKAGES=(
   cmake ninja-build g++
   qt6-base-dev qt6-multimedia-dev qt6-qpa-plugins
-  libqt6sql6-sqlite qt6-charts-dev libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's
+  libqt6sql6-sqlite qt6-charts-dev
+  libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's (on 13, qt6-base-dev provides it)
   libx11-dev libxext-dev
   qt6-wayland # to play on a Wayland desktop as a Wayland client
   # The translations: lupdate and lrelease with their CMake functions, and
@@ -32,12 +46,13 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
-  # The game on a headless KDE Plasma desktop: KWin, the KDE portal (a Qt 5
-  # program: its Wayland plug-in; its dialogs need Plasma's workspace and
-  # Kirigami, or it refuses every request), Python's GObject bindings for the
-  # test's own D-Bus calls (a pipe passed to KWin) and the accessibility bus
-  # through which it reads the game's messages.
-  kwin-wayland xdg-desktop-portal-kde plasma-workspace qml-module-org-kde-kirigami2 qtwayland5 python3-gi
+  # The game on a headless KDE Plasma desktop: KWin, the KDE portal (its
+  # dialogs need Plasma's workspace and Kirigami, or it refuses every request;
+  # on 12 a Qt 5 program with Qt 5's Wayland plug-in, on 13 a Qt 6 one, whose
+  # X11 plug-in needs libxcb-cursor0), Python's GObject bindings for the test's
+  # own D-Bus calls (a pipe passed to KWin) and the accessibility bus through
+  # which it reads the game's messages.
+  kwin-wayland xdg-desktop-portal-kde plasma-workspace python3-gi
   at-spi2-core
   # The game on a headless GNOME desktop: gnome-shell (mutter's remote desktop
   # gives the input), the portal's GNOME back end, gsettings with its store,
@@ -49,16 +64,29 @@ TRIGOZA_TEST_PACKAGES=(
   # made with python3-xlib.
   mutter kwin-x11 python3-xlib
 )
+if [ "$TRIGOZA_DEBIAN" = 12 ]; then
+  TRIGOZA_TEST_PACKAGES+=(qml-module-org-kde-kirigami2 qtwayland5)
+else
+  TRIGOZA_TEST_PACKAGES+=(qml6-module-org-kde-kirigami libxcb-cursor0)
+fi
 
 # To build and run the fuzz targets (./fuzz.sh): clang and its libFuzzer.
-TRIGOZA_FUZZ_PACKAGES=(
-  clang-14 clang libclang-rt-14-dev
-)
+if [ "$TRIGOZA_DEBIAN" = 12 ]; then
+  TRIGOZA_FUZZ_PACKAGES=(clang-14 clang libclang-rt-14-dev)
+else
+  TRIGOZA_FUZZ_PACKAGES=(clang-19 clang libclang-rt-19-dev)
+fi
 
+# Prints those of "$@" that are neither installed nor provided by an installed
+# package (a virtual package is never installed itself).
 trigoza_missing_packages() {
+  local installed
+  installed=$(dpkg-query -W -f='${db:Status-Abbrev}|${Package}, ${Provides}\n' 2>/dev/null |
+    awk -F'|' '$1 ~ /^ii/ { gsub(/\([^)]*\)|:[a-z0-9]+/, "", $2); n = split($2, names, /[ ,]+/); for (i = 1; i <= n; i++) if (names[i] != "") print names[i] }' |
+    sort -u)
   local p
   for p in "$@"; do
-    if ! dpkg-query -W -f='${Status}\n' "$p" 2>/dev/null | grep -q ' installed$'; then
+    if ! grep -qxF -- "$p" <<<"$installed"; then
       echo "$p"
     fi
   done

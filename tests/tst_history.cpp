@@ -24,6 +24,7 @@
 #include <QSqlQuery>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimeZone>
 #include <QTimer>
 #include <algorithm>
 #include <cmath>
@@ -35,7 +36,7 @@ Q_DECLARE_METATYPE(HistoryFilter::Period)
 
 namespace {
 
-const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC);
+const QDateTime Noon(QDate(2026, 12, 12), QTime(12, 0), QTimeZone::utc());
 
 FightRecord won(double measuredMs, const QString &difficulty = QStringLiteral("Intermediate"))
 {
@@ -279,7 +280,7 @@ void HistoryTest::filters()
 void HistoryTest::storeKeepsEveryField()
 {
     FightRecord first = won(187.25, QStringLiteral("Expert"));
-    first.startedAt = QDateTime(QDate(2026, 12, 12), QTime(17, 42, 12, 345), Qt::UTC);
+    first.startedAt = QDateTime(QDate(2026, 12, 12), QTime(17, 42, 12, 345), QTimeZone::utc());
     first.shownMs = 199.25;
     first.bulletsUsed = 3;
     first.timed = true;
@@ -463,13 +464,13 @@ void HistoryTest::unwritablePlaceLosesOnlyItsRows()
 void HistoryTest::csvText()
 {
     FightRecord first = won(187.1, QStringLiteral("Expert"));
-    first.startedAt = QDateTime(QDate(2026, 12, 12), QTime(17, 42, 12, 345), Qt::UTC);
+    first.startedAt = QDateTime(QDate(2026, 12, 12), QTime(17, 42, 12, 345), QTimeZone::utc());
     first.shownMs = 200;
     first.bulletsUsed = 2;
     first.timed = true;
     first.replay = QByteArrayLiteral("a recording, never exported");
     FightRecord second = notWon(Outcome::Cowardice, QStringLiteral("Custom"));
-    second.startedAt = QDateTime(QDate(2026, 12, 13), QTime(1, 2, 3), Qt::OffsetFromUTC, 3600);
+    second.startedAt = QDateTime(QDate(2026, 12, 13), QTime(1, 2, 3), QTimeZone(3600));
     second.shownMs = 5; // not won: no times, whatever the record holds
     FightRecord third = notWon(Outcome::Lost);
     third.startedAt = Noon;
@@ -505,7 +506,7 @@ void HistoryTest::versionOneFileKeepsEveryFight()
     const QList<FightRecord> records = store.records();
     QCOMPARE(records.size(), 6);
     FightRecord first = won(210.5, QStringLiteral("Beginner"));
-    first.startedAt = QDateTime(QDate(2026, 11, 30), QTime(20, 15, 0, 125), Qt::UTC);
+    first.startedAt = QDateTime(QDate(2026, 11, 30), QTime(20, 15, 0, 125), QTimeZone::utc());
     first.shownMs = 222.25;
     QCOMPARE(records.first(), first);
     QCOMPARE(records.last().outcome, Outcome::Cowardice);

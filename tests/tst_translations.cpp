@@ -27,6 +27,7 @@
 #include <QMenuBar>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QTimeZone>
 #include <QTranslator>
 #include <QXmlStreamReader>
 #include <QtTest>
@@ -203,7 +204,7 @@ struct GameWindows
     GameWindows()
     {
         FightRecord fight;
-        fight.startedAt = QDateTime(QDate(2026, 12, 12), QTime(12, 0), Qt::UTC);
+        fight.startedAt = QDateTime(QDate(2026, 12, 12), QTime(12, 0), QTimeZone::utc());
         fight.outcome = FightRecord::Outcome::Won;
         fight.measuredMs = 187.25;
         fight.shownMs = 194.5;
