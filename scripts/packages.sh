@@ -77,6 +77,9 @@ else
   TRIGOZA_FUZZ_PACKAGES=(clang-19 clang libclang-rt-19-dev)
 fi
 
+# To run the tests in a Debian 13 root (tests/platforms/debian13.sh, .ci/run).
+TRIGOZA_PLATFORM_PACKAGES=(debootstrap)
+
 # Prints those of "$@" that are neither installed nor provided by an installed
 # package (a virtual package is never installed itself).
 trigoza_missing_packages() {

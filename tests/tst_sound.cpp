@@ -1,10 +1,13 @@
 #include "sound/qtsoundplayer.h"
 
 #include <QFile>
+#include <QAudioDevice>
+#include <QMediaDevices>
 #include <QRegularExpression>
 #include <QSoundEffect>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QUrl>
 #include <QtEndian>
 
 namespace {
@@ -56,10 +59,22 @@ int noOutput()
     return 0;
 }
 
+// Whether Qt's sound effect loads a sound on this machine: without an audio
+// output Qt 6.4 loads it (and plays it silently), Qt 6.8 refuses.
+bool soundEffectsLoad(const QString &path)
+{
+    if (!QMediaDevices::audioOutputs().isEmpty())
+        return true;
+    QSoundEffect effect;
+    effect.setSource(QUrl::fromLocalFile(path));
+    return QTest::qWaitFor([&effect] { return effect.status() != QSoundEffect::Loading; }, 5000)
+        && effect.status() == QSoundEffect::Ready;
+}
+
 } // namespace
 
-// Without an audio device (as here) Qt still plays a loaded sound, silently,
-// with the same playing state; a fake output count makes the player load.
+// Without an audio device Qt 6.4 still plays a loaded sound, silently, with the
+// same playing state; a fake output count makes the player load.
 class TestSound : public QObject
 {
     Q_OBJECT
@@ -75,6 +90,7 @@ private slots:
 
 private:
     QTemporaryDir m_dir;
+    bool m_effectsLoad = false;
     QString m_first;
     QString m_second;
 };
@@ -84,6 +100,7 @@ void TestSound::initTestCase()
     m_first = writeFile(m_dir, QStringLiteral("first.wav"), waveBytes(2000));
     m_second = writeFile(m_dir, QStringLiteral("second.wav"), waveBytes(2000));
     QVERIFY(!m_first.isEmpty() && !m_second.isEmpty());
+    m_effectsLoad = soundEffectsLoad(m_first);
 }
 
 void TestSound::silentFiles_data()
@@ -115,6 +132,8 @@ void TestSound::silentFiles()
 
 void TestSound::loadsOnceAndOnDemand()
 {
+    if (!m_effectsLoad)
+        QSKIP("No audio output, and this Qt loads no sound effect without one");
     QtSoundPlayer player(oneOutput);
     std::array<QString, SoundCount> files;
     files[std::size_t(Sound::EnemyAppears)] = m_first;
@@ -134,6 +153,8 @@ void TestSound::loadsOnceAndOnDemand()
 
 void TestSound::newSoundStopsThePlayingOne()
 {
+    if (!m_effectsLoad)
+        QSKIP("No audio output, and this Qt loads no sound effect without one");
     QtSoundPlayer player(oneOutput);
     player.preload({m_first, m_second});
     QTRY_COMPARE(player.effect(m_second)->status(), QSoundEffect::Ready);
