@@ -72,7 +72,8 @@ void TestAbout::placement_data()
     QTest::addColumn<QPoint>("expectedTwips"); // (-1, -1): flush with the right and bottom edges
     QTest::newRow("330 twips right and below") << QPoint(1200, 900) << QSize(300, 170) << QPoint(1530, 1230);
     QTest::newRow("near the bottom-right corner") << QPoint(14700, 11000) << QSize(303, 183) << QPoint(-1, -1);
-    QTest::newRow("past the left and top edges") << QPoint(-3000, -1500) << QSize(300, 170) << QPoint(-2670, -1170);
+    // The screen's available area starts at (0, 0) here.
+    QTest::newRow("past the left and top edges") << QPoint(-3000, -1500) << QSize(300, 170) << QPoint(0, 0);
 }
 
 void TestAbout::placement()
@@ -80,7 +81,7 @@ void TestAbout::placement()
     QFETCH(QPoint, mainTwips);
     QFETCH(QSize, dialog);
     QFETCH(QPoint, expectedTwips);
-    const QSize screen(1024, 768);
+    const QRect screen(0, 0, 1024, 768);
     const QRect mainFrame(QPoint(twipsToPixelsX(mainTwips.x()), twipsToPixelsY(mainTwips.y())), QSize(140, 40));
     const QPoint placed = placeNear(mainFrame, dialog, screen);
     if (expectedTwips == QPoint(-1, -1))
@@ -91,6 +92,12 @@ void TestAbout::placement()
     // A dialog that ends exactly at the edges stays where it is.
     const QSize exact(screen.width() - placed.x(), screen.height() - placed.y());
     QCOMPARE(placeNear(mainFrame, exact, screen), placed);
+
+    // A panel along the top or the bottom edge keeps its strip.
+    const QRect underTopPanel = screen.adjusted(0, 32, 0, 0);
+    QVERIFY(underTopPanel.contains(QRect(placeNear(mainFrame, dialog, underTopPanel), dialog)));
+    const QRect overBottomPanel = screen.adjusted(0, 0, 0, -36);
+    QVERIFY(overBottomPanel.contains(QRect(placeNear(mainFrame, dialog, overBottomPanel), dialog)));
 }
 
 void TestAbout::dialogOpensNearMainWindow()

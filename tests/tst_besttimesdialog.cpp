@@ -43,7 +43,7 @@ QStringList defaultTable()
 QPoint placeBeside(const QWidget &mainWindow, const QWidget &dialog)
 {
     return placeNear(mainWindow.frameGeometry(), dialog.frameGeometry().size(),
-                     QGuiApplication::primaryScreen()->geometry().size());
+                     QGuiApplication::primaryScreen()->availableGeometry());
 }
 
 // Answers the next modal box with key once it shows; records what it showed.

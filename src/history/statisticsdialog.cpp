@@ -22,6 +22,7 @@
 #include <QPushButton>
 #include <QSaveFile>
 #include <QShortcut>
+#include <QSplitter>
 #include <QPainter>
 #include <QStandardPaths>
 #include <QValueAxis>
@@ -59,7 +60,7 @@ QChartView *makeChartView(const char *name, const QString &title, QWidget *paren
     auto *view = new QChartView(chart, parent);
     view->setObjectName(QLatin1String(name));
     view->setRenderHint(QPainter::Antialiasing);
-    view->setMinimumSize(360, 260);
+    view->setMinimumSize(300, 200);
     return view;
 }
 
@@ -118,17 +119,13 @@ StatisticsDialog::StatisticsDialog(HistoryDatabase &database, QWidget *parent)
             onHelp(HelpTopic);
     });
 
-    m_empty = new QLabel(this);
-    m_empty->setObjectName(QStringLiteral("emptyLabel"));
-    m_empty->setAlignment(Qt::AlignCenter);
-
     auto *layout = new QVBoxLayout(this);
     layout->addWidget(createFilters());
     layout->addWidget(createSummary());
-    layout->addWidget(m_empty, 1);
-    layout->addWidget(createCharts(), 1);
-    layout->addWidget(createRecent());
+    layout->addWidget(createFightViews(), 1);
     layout->addWidget(createButtons());
+    // On a smaller screen the window opens smaller (the shell keeps every
+    // window on its screen), and the charts and the list share what is left.
     resize(900, 800);
 
     reload();
@@ -203,6 +200,26 @@ QWidget *StatisticsDialog::createSummary()
     return summary;
 }
 
+QWidget *StatisticsDialog::createFightViews()
+{
+    auto *views = new QSplitter(Qt::Vertical, this);
+    views->setObjectName(QStringLiteral("fightViews"));
+    views->setChildrenCollapsible(false);
+    auto *top = new QWidget(views);
+    auto *column = new QVBoxLayout(top);
+    column->setContentsMargins(0, 0, 0, 0);
+    m_empty = new QLabel(top);
+    m_empty->setObjectName(QStringLiteral("emptyLabel"));
+    m_empty->setAlignment(Qt::AlignCenter);
+    column->addWidget(m_empty, 1);
+    column->addWidget(createCharts(), 1);
+    views->addWidget(top);
+    views->addWidget(createRecent());
+    views->setStretchFactor(0, 3);
+    views->setStretchFactor(1, 1);
+    return views;
+}
+
 QWidget *StatisticsDialog::createCharts()
 {
     m_charts = new QWidget(this);
@@ -271,7 +288,6 @@ QWidget *StatisticsDialog::createRecent()
     row->setContentsMargins(0, 0, 0, 0);
     m_recentList = new QListWidget(recent);
     m_recentList->setObjectName(QStringLiteral("recentFights"));
-    m_recentList->setMaximumHeight(120);
     auto *caption = new QLabel(tr("Rece&nt fights:"), recent);
     caption->setBuddy(m_recentList);
     caption->setAlignment(Qt::AlignTop | Qt::AlignLeft);

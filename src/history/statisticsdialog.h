@@ -47,6 +47,7 @@ public slots:
 private:
     QWidget *createFilters();
     QWidget *createSummary();
+    QWidget *createFightViews();
     QWidget *createCharts();
     QWidget *createButtons();
     QWidget *createRecent();

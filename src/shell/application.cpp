@@ -19,6 +19,7 @@
 #include "theme/theme.h"
 #include "language/language.h"
 #include "theme/themefolders.h"
+#include "ui/placement.h"
 
 #include <QApplication>
 #include <QDir>
@@ -46,6 +47,7 @@ int runTrigoza(QApplication &app)
 {
     setProgramIdentity();
     app.setQuitOnLastWindowClosed(false);
+    keepWindowsOnScreen(app);
 
     const ThemeFolders themeFolders = ThemeFolders::forProgram(programDir());
     Translations translations(themeFolders);

@@ -274,11 +274,20 @@ class Shot:
         os.remove(raw)
 
 
+def screen_size():
+    """(width, height) of the screen of $DISPLAY: SCREEN_W x SCREEN_H on the
+    session's X server, another size on a server that a case starts itself."""
+    out = run("xwininfo", "-root")
+    size = dict(re.findall(r"^\s*(Width|Height):\s*(\d+)", out, re.M))
+    check(len(size) == 2, "no size of the screen in: %s" % out)
+    return int(size["Width"]), int(size["Height"])
+
+
 def screenshot():
     """The root window as the X server shows it (the mouse cursor is not in it)."""
     rgb = subprocess.run(["import", "-silent", "-window", "root", "-depth", "8", "rgb:-"],
                          capture_output=True, check=True, timeout=30).stdout
-    return Shot(rgb)
+    return Shot(rgb, *screen_size())
 
 
 def wait_screen(judge, timeout, what):
@@ -639,7 +648,7 @@ class Game:
         def found():
             self.check_running()
             for wid in self.windows():
-                if wid != self.main_window and window_geometry(wid) == (0, 0, SCREEN_W, SCREEN_H):
+                if wid != self.main_window and window_geometry(wid) == (0, 0) + screen_size():
                     return wid
             return None
         return wait_until(found, timeout, "the battlefield to cover the screen")
