@@ -33,9 +33,9 @@ make_work_dir gnome
 mkdir "$work/home" "$work/case" "$work/portals"
 convert -size 160x100 gradient:red-blue "$work/background.png"
 # Only the GNOME back ends: the portal would otherwise start every desktop's
-# back end it finds for its settings, and wait for them.
-cp /usr/share/xdg-desktop-portal/portals/gnome.portal /usr/share/xdg-desktop-portal/portals/gnome-shell.portal \
-  "$work/portals/"
+# back end it finds for its settings, and wait for them (GNOME 43 has two,
+# gnome and gnome-shell; GNOME 48 only gnome).
+cp /usr/share/xdg-desktop-portal/portals/gnome*.portal "$work/portals/"
 chown -R "$user" "$work"
 
 # The D-Bus session's own services (the portal and its back ends) start with

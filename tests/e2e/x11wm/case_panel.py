@@ -124,7 +124,7 @@ def timed_fight():
     with Game(settings={"Settings": settings}, env={"TRIGOZA_SEED": SEED}) as game:
         worker = subprocess.Popen([sys.executable, "-B", os.path.join(HERE, "x11clients.py"), "worker", keys])
         try:
-            window = wait_window(None, "^Worker$")
+            window = wait_window(worker.pid, "^Worker$")
             activate(window)
             mouse_move(800, 450)
             click()  # a drag in the other program: it keeps the pointer

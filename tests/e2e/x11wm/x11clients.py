@@ -15,6 +15,7 @@ with python3-xlib:
 Each runs until it is killed.
 """
 
+import os
 import sys
 
 from Xlib import X, Xatom, Xutil, display
@@ -31,6 +32,9 @@ def set_title(d, window, title, wm_class):
     window.set_wm_name(title)
     window.change_property(atom(d, "_NET_WM_NAME"), atom(d, "UTF8_STRING"), 8, title.encode())
     window.set_wm_class(wm_class.lower(), wm_class)
+    # The process, by which the tests tell the window from the frame that
+    # mutter 48 draws around it in a client of its own, under the same title.
+    window.change_property(atom(d, "_NET_WM_PID"), Xatom.CARDINAL, 32, [os.getpid()])
 
 
 def dock(height):
