@@ -185,10 +185,12 @@ class Window:
             child = node.get_child_at_index(i)
             if child is None:
                 continue
-            role = child.get_role_name()
-            if role == "label" and child.get_name():
+            # By the role itself: its name for a push button is "push button"
+            # in AT-SPI 2.46 and "button" in 2.56.
+            role = child.get_role()
+            if role == Atspi.Role.LABEL and child.get_name():
                 self.texts.append(child.get_name())
-            elif role == "push button":
+            elif role == Atspi.Role.PUSH_BUTTON:
                 self.buttons.append(child.get_name())
             if depth < 4:
                 self._read(child, depth + 1)
