@@ -8,10 +8,19 @@
                              refuses too, the fight has a plain background and a
                              message after it names the missing folder (read
                              through the accessibility bus)
+
+A real Plasma 6 session composites with OpenGL on the GPU and offers
+org.kde.KWin.ScreenShot2, which both the game and the KDE portal's back end
+use. Plasma 6's headless KWin without a DRM render node composites with
+QPainter and offers no screenshots (nor screencasts) at all: the game is
+refused by KWin and by the portal alike, and the test cannot see the screen.
+There (KWIN_SCREENSHOT2 says why) the duel is skipped, and no_pictures checks
+everything but the pictures.
 """
 
 import contextlib
 import os
+import sys
 import time
 
 from a11y import shown_texts
@@ -43,7 +52,15 @@ def captures(game):
     return [round(e[2]) for e in game.events("captured")]
 
 
+def kwin_takes_pictures():
+    return os.environ.get("KWIN_SCREENSHOT2") == "1"
+
+
 def duel():
+    if not kwin_takes_pictures():
+        print("SKIP: %s: no picture of the desktop to play over or to find the enemy in"
+              % os.environ.get("KWIN_SCREENSHOT2"))
+        sys.exit(77)
     installed = os.environ["TRIGOZA_INSTALLED"]
     with KdeGame(binary=installed, settings={"Settings": SLOW}) as game, \
             contextlib.closing(FakeInput()) as keys:
@@ -86,10 +103,13 @@ def no_pictures():
         game.focus(game.main_window)
         time.sleep(0.5)
         check(not os.path.exists(pictures), "the home has a Pictures folder")
-        desktop = kwin_screenshot()
+        desktop = kwin_screenshot() if kwin_takes_pictures() else None
         game.fight_now(keys)
-        field = wait_until(enemy_on(plain), 15, "the enemy alone on a plain battlefield")
-        check(field.pixel(0, 0) != desktop.pixel(0, 0), "the plain battlefield has the desktop's colour")
+        if desktop:
+            field = wait_until(enemy_on(plain), 15, "the enemy alone on a plain battlefield")
+            check(field.pixel(0, 0) != desktop.pixel(0, 0), "the plain battlefield has the desktop's colour")
+        else:
+            print("the battlefield not looked at: %s" % os.environ.get("KWIN_SCREENSHOT2"))
         print("refused capture (KWin, then the KDE portal): %s ms" % captures(game))
         texts = []
 

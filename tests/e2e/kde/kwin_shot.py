@@ -72,6 +72,14 @@ def kwin_screenshot(box=None):
     return Shot(bytes(rgb), width, height)
 
 
+COMPAT = """
+function windows() { return workspace.windowList ? workspace.windowList() : workspace.clientList(); }
+function active() { return "activeWindow" in workspace ? workspace.activeWindow : workspace.activeClient; }
+function activate(c) {
+    if ("activeWindow" in workspace) workspace.activeWindow = c; else workspace.activeClient = c;
+}"""
+
+
 class KWinScripts:
     """Questions to KWin as scripts, whose print() lines KWin logs."""
 
@@ -81,13 +89,15 @@ class KWinScripts:
         self.count = 0
 
     def run(self, body):
-        """Runs the JavaScript body; returns what it printed with out(...)."""
+        """Runs the JavaScript body; returns what it printed with out(...).
+        The body names the windows windows() and the active one active():
+        KWin 6 renamed clientList() and activeClient."""
         self.count += 1
         token = "trigoza-e2e-%d-%d" % (os.getpid(), self.count)
         path = os.path.join(self.folder, token + ".js")
         with open(path, "w") as f:
-            f.write("function out(v) { print('%s ' + JSON.stringify(v)); }\n%s\nprint('%s end');\n"
-                    % (token, body, token))
+            f.write("function out(v) { print('%s ' + JSON.stringify(v)); }\n%s\n%s\nprint('%s end');\n"
+                    % (token, COMPAT, body, token))
         start = os.path.getsize(self.log_path)
         _call("/Scripting", "org.kde.kwin.Scripting", "loadScript", GLib.Variant("(ss)", (path, token)), "(i)")
         _call("/Scripting", "org.kde.kwin.Scripting", "start")
@@ -106,17 +116,17 @@ class KWinScripts:
     def windows(self, pid):
         """The program's windows: [{"id", "caption", "fullscreen", "active", "rect"}]."""
         return self.run("""
-            workspace.clientList().forEach(function (c) {
+            windows().forEach(function (c) {
                 if (c.pid == %d)
                     out({id: c.internalId.toString(), caption: c.caption, fullscreen: c.fullScreen,
-                         active: c === workspace.activeClient, rect: [c.x, c.y, c.width, c.height]});
+                         active: c === active(), rect: [c.x, c.y, c.width, c.height]});
             });""" % pid)
 
     def activate(self, window_id):
         self.run("""
-            workspace.clientList().forEach(function (c) {
+            windows().forEach(function (c) {
                 if (c.internalId.toString() == %s)
-                    workspace.activeClient = c;
+                    activate(c);
             });""" % json.dumps(window_id))
 
 
