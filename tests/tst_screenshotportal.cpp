@@ -50,11 +50,20 @@ void TestScreenshotPortal::pictureFittedToTheScreen_data()
     QTest::addColumn<QSize>("desktop");
     QTest::addColumn<qreal>("ratio");
     QTest::addColumn<QPoint>("cornerFrom"); // the picture's pixel at the screen's top-left corner
-    QTest::newRow("one screen") << QSize(64, 48) << QRect(0, 0, 64, 48) << QSize(64, 48) << 1.0 << QPoint(0, 0);
+    QTest::addColumn<QSize>("size");         // of the image the fight gets
+    QTest::addColumn<qreal>("imageRatio");
+    QTest::newRow("one screen") << QSize(64, 48) << QRect(0, 0, 64, 48) << QSize(64, 48) << 1.0 << QPoint(0, 0)
+                                << QSize(64, 48) << 1.0;
     QTest::newRow("twice the pixels") << QSize(128, 96) << QRect(0, 0, 128, 96) << QSize(128, 96) << 2.0
-                                      << QPoint(0, 0);
+                                      << QPoint(0, 0) << QSize(128, 96) << 2.0;
     QTest::newRow("the primary right of another") << QSize(100, 48) << QRect(36, 0, 64, 48) << QSize(100, 48)
-                                                   << 1.0 << QPoint(36, 0);
+                                                   << 1.0 << QPoint(36, 0) << QSize(64, 48) << 1.0;
+    // Scale 1.5, which Qt's screen reports as 2: the picture keeps its pixels.
+    QTest::newRow("fractional scale") << QSize(96, 72) << QRect(0, 0, 128, 96) << QSize(128, 96) << 2.0
+                                      << QPoint(0, 0) << QSize(96, 72) << 1.5;
+    QTest::newRow("fractional scale, the primary right of another")
+        << QSize(150, 72) << QRect(72, 0, 128, 96) << QSize(200, 96) << 2.0 << QPoint(54, 0) << QSize(96, 72)
+        << 1.5;
 }
 
 void TestScreenshotPortal::pictureFittedToTheScreen()
@@ -64,6 +73,8 @@ void TestScreenshotPortal::pictureFittedToTheScreen()
     QFETCH(QSize, desktop);
     QFETCH(qreal, ratio);
     QFETCH(QPoint, cornerFrom);
+    QFETCH(QSize, size);
+    QFETCH(qreal, imageRatio);
     QTemporaryDir dir;
     const QString path = dir.filePath(QStringLiteral("Screenshot.png"));
     const QImage written = patternImage(picture);
@@ -74,12 +85,12 @@ void TestScreenshotPortal::pictureFittedToTheScreen()
     ScreenshotPortal portal(requester);
     QImage image(10, 10, QImage::Format_ARGB32);
     QVERIFY(portal.grab(image, screen, desktop, ratio));
-    QCOMPARE(image.size(), screen.size());
+    QCOMPARE(image.size(), size);
     QCOMPARE(image.format(), QImage::Format_RGB32);
-    QCOMPARE(image.devicePixelRatio(), ratio);
+    QCOMPARE(image.devicePixelRatio(), imageRatio);
     QCOMPARE(image.pixel(0, 0), written.pixel(cornerFrom));
-    QCOMPARE(image.pixel(screen.width() - 1, screen.height() - 1),
-             written.pixel(cornerFrom + QPoint(screen.width() - 1, screen.height() - 1)));
+    QCOMPARE(image.pixel(size.width() - 1, size.height() - 1),
+             written.pixel(cornerFrom + QPoint(size.width() - 1, size.height() - 1)));
     QVERIFY(!QFile::exists(path));
     QVERIFY(portal.takeProblem().isNone());
 }

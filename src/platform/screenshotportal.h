@@ -49,9 +49,12 @@ public:
     // The screen into image as RGB32, its devicePixelRatio set to ratio;
     // false with a problem to tell otherwise. The portal pictures the whole
     // desktop (desktop, device pixels): the screen is cut from it (screen,
-    // device pixels from the desktop's top-left corner). A picture of any
-    // other size is taken for the screen and scaled to it.
-    bool grab(QImage &image, const QRect &screen, QSize desktop, qreal ratio);
+    // device pixels from the desktop's top-left corner). A compositor with a
+    // fractional scale pictures the desktop in its own pixels, fewer than
+    // ratio (the whole scale Qt gives the screen) makes: that picture keeps
+    // its pixels and its own ratio. A picture of any other size is taken for
+    // the screen and scaled to it.
+    bool grab(QImage &image, QRect screen, QSize desktop, qreal ratio);
     // A request whose picture is thrown away, made so that the desktop asks
     // the player now; the player has QuestionTimeoutMs to answer.
     CaptureProblem ask();
@@ -61,7 +64,7 @@ private:
     // The picture file of a done request, or the problem.
     QString pictureFile(const PortalAnswer &answer);
     bool fail(CaptureProblem::Kind kind, const QString &detail = {});
-    bool readPicture(const QString &path, QImage &image, const QRect &screen, QSize desktop);
+    bool readPicture(const QString &path, QImage &image, QRect &screen, QSize desktop, qreal &ratio);
 
     ScreenshotRequester &m_requester;
     CaptureProblem m_problem;

@@ -4,11 +4,16 @@
                                a won duel, the desktop back, no picture left over
     case_wayland.py no_portal  no portal on the bus: a plain battlefield and,
                                once per run, a message after the fight
+    case_wayland.py fractional at output scale 1.5, the frozen desktop is the
+                               desktop pixel for pixel, but for the enemy
 """
 
 import contextlib
+import glob
 import os
+import re
 import subprocess
+import sys
 import time
 
 from wayland_e2e import (Pointer, Shot, WaylandGame, box_size, check, enemy_box, screenshot,
@@ -21,15 +26,16 @@ PARK = (780, 580)  # where the pointer rests, away from every window of the game
 FRAME = (40, 70)
 
 
-def enemy_on(background, pointer):
+def enemy_on(background, pointer, frame=FRAME):
     """A screen judge for wait_until: the screen, less the pointer, when it
-    differs from background(screen) within one enemy frame."""
+    differs from background(screen) within one enemy frame (in the output's
+    pixels)."""
     def judge():
         shot = screenshot()
         reference = background(shot)
         shot = without_pointer(shot, reference, pointer.at)
         _, box = shot.diff(reference)
-        return shot if box and box_size(box) <= FRAME else None
+        return shot if box and all(a <= b for a, b in zip(box_size(box), frame)) else None
     return judge
 
 
@@ -138,8 +144,46 @@ def no_portal():
         check(titles == ["Trigoza"], "the second fight showed %s, not the cowardice box alone" % titles)
 
 
+def qt_version():
+    """(major, minor) of the Qt libraries on this system."""
+    found = [re.search(r"\.so\.6\.(\d+)\.", path) for path in glob.glob("/usr/lib/*/libQt6Core.so.6.*")]
+    minors = [int(m.group(1)) for m in found if m]
+    check(minors, "no Qt 6 libraries found")
+    return 6, max(minors)
+
+
+SCALE = 1.5
+
+
+def fractional():
+    # Qt speaks the fractional-scale protocol from 6.5 on; Qt 6.4 draws at
+    # scale 2 and the compositor shrinks its picture, which blurs it.
+    if qt_version() < (6, 5):
+        print("SKIP: Qt %d.%d draws at a whole scale only" % qt_version())
+        sys.exit(77)
+    width, height = 800, 600  # the output's size before scaling, as the session makes it
+    subprocess.run(["swaymsg", "output * resolution %dx%d scale %s" % (width * SCALE, height * SCALE, SCALE)],
+                   check=True, capture_output=True, timeout=10)
+    park = (int(PARK[0] * SCALE), int(PARK[1] * SCALE))  # the pointer moves in the output's pixels
+    frame = (int(FRAME[0] * SCALE), int(FRAME[1] * SCALE))
+    with WaylandGame(settings={"Settings": SLOW}) as game, contextlib.closing(Pointer()) as pointer:
+        pointer.move(*park)
+        game.sway.focus(game.main_window["id"])
+        time.sleep(0.5)
+        desktop = screenshot()
+        check((desktop.width, desktop.height) == (width * SCALE, height * SCALE),
+              "the output is %dx%d pixels, not scaled by %s" % (desktop.width, desktop.height, SCALE))
+        desktop.save(os.path.join(work_dir(), "desktop.png"))
+        game.fight_now(pointer)
+        standoff = wait_until(enemy_on(lambda _: desktop, pointer, frame), 10,
+                              "the enemy alone on the frozen desktop, every other pixel as it was")
+        standoff.save(os.path.join(work_dir(), "fight.png"))
+        titles = game.leave_fight(pointer)
+        check(titles == ["Trigoza"], "leaving the fight showed %s, not the cowardice box" % titles)
+
+
 def main():
-    run_named_case({"duel": duel, "no_portal": no_portal}, __doc__)
+    run_named_case({"duel": duel, "no_portal": no_portal, "fractional": fractional}, __doc__)
 
 
 if __name__ == "__main__":
