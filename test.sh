@@ -9,6 +9,8 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 
 trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[@]}" "${TRIGOZA_FUZZ_PACKAGES[@]}"
+# First only what ./run.sh builds, which the install must find complete.
+bash tests/install/after_run.sh
 trigoza_build
 
 echo "== Unit tests under AddressSanitizer and UndefinedBehaviorSanitizer (build-sanitize/)"

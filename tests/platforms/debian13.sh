@@ -89,11 +89,13 @@ install_packages() {
 }
 
 # What differs between releases: the build with warnings as errors in our
-# code, every unit test with the translations, the install and the package
-# with lintian's check, and the end-to-end tests on the desktops.
+# code, the install after building what ./run.sh builds, every unit test with
+# the translations, the install and the package with lintian's check, and the
+# end-to-end tests on the desktops.
 release_part() {
   in_root isolated 'cd /src/trigoza && source scripts/packages.sh &&
-    cmake -S . -B build -G Ninja -DTRIGOZA_WERROR=ON >/dev/null && trigoza_build &&
+    cmake -S . -B build -G Ninja -DTRIGOZA_WERROR=ON >/dev/null &&
+    bash tests/install/after_run.sh && trigoza_build &&
     exec bash tests/e2e/session.sh ctest --test-dir build --output-on-failure -j "$(nproc)" -LE soak'
 }
 
