@@ -5,6 +5,7 @@
 #include "history/historydatabase.h"
 #include "history/statisticsdialog.h"
 #include "language/language.h"
+#include "support/speaking.h"
 #include "theme/appdir.h"
 #include "ui/placement.h"
 
@@ -21,31 +22,6 @@
 #include <memory>
 
 namespace {
-
-// The game's translation of one language installed while it lives; "en" installs none.
-class Speaking
-{
-public:
-    explicit Speaking(const QString &language)
-    {
-        if (language == QLatin1String("en"))
-            return;
-        if (!m_game.load(programDir() + Translations::gameFileName(language)))
-            qFatal("no translation %s in %s", qPrintable(language), qPrintable(programDir()));
-        QCoreApplication::installTranslator(&m_game);
-        QLocale::setDefault(QLocale(language));
-    }
-    ~Speaking()
-    {
-        QCoreApplication::removeTranslator(&m_game);
-        QLocale::setDefault(QLocale::c());
-    }
-    Speaking(const Speaking &) = delete;
-    Speaking &operator=(const Speaking &) = delete;
-
-private:
-    QTranslator m_game;
-};
 
 QRect availableArea()
 {
