@@ -6,7 +6,8 @@
 # so that their X servers and buses never meet this machine's, and everything
 # they started ends with them. Needs root.
 #   tests/platforms/debian13.sh          the part of the suite that differs
-#                                        between releases (see release_part)
+#                                        between releases (see release_part),
+#                                        then the package on a bare root
 #   tests/platforms/debian13.sh --full   ./test.sh, every test
 #   tests/platforms/debian13.sh --shell  a shell in the root, in its namespaces
 #   tests/platforms/debian13.sh --prepare  only the root and its packages (the
@@ -99,12 +100,39 @@ release_part() {
     exec bash tests/e2e/session.sh ctest --test-dir build --output-on-failure -j "$(nproc)" -LE soak'
 }
 
+# The package that the release part made installs with apt on a bare Debian 13
+# root, which gets only what the package depends on and recommends, and the
+# game starts there: its version, its German, its history's SQLite driver, and
+# five seconds on Qt's offscreen platform without a crash.
+bare_install() {
+  local debs=("$root"/src/trigoza/build/tests/install/package/trigoza_*.deb)
+  [ -f "${debs[0]}" ] || { echo "debian13.sh: no package was made" >&2; return 1; }
+  echo "== The package on a bare Debian 13 root"
+  (
+    root=$root.bare
+    rm -rf "$root"
+    make_root
+    cp "${debs[0]}" "$root/root/"
+    in_root network 'apt-get -q update >/dev/null &&
+      DEBIAN_FRONTEND=noninteractive apt-get -q -y install /root/trigoza_*.deb >/dev/null'
+    in_root isolated 'export QT_QPA_PLATFORM=offscreen
+      /usr/games/trigoza --version
+      LANGUAGE=de /usr/games/trigoza --help | grep -q "Ein Reaktionsspiel"
+      /usr/games/trigoza --export-history - >/dev/null
+      status=0
+      timeout 5 /usr/games/trigoza >/root/trigoza.log 2>&1 || status=$?
+      [ "$status" -eq 124 ] || { cat /root/trigoza.log; echo "the game ended with $status" >&2; exit 1; }
+      echo "the installed game runs"'
+  )
+  rm -rf "$root.bare"
+}
+
 make_root
 copy_source
 install_packages
 case "$mode" in
   --prepare) ;;
-  --release-part) release_part ;;
+  --release-part) release_part && bare_install ;;
   --full) in_root isolated 'cd /src/trigoza && exec ./test.sh' ;;
   --shell) in_root isolated 'cd /src/trigoza && exec bash -i' ;;
   *) echo "usage: tests/platforms/debian13.sh [--prepare | --full | --shell]" >&2; exit 2 ;;
