@@ -175,6 +175,10 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
         <source>path</source>
         <translation>Pfad</translation>
     </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Mit „%1 --help“ erfahren Sie mehr.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

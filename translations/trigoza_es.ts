@@ -175,6 +175,10 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
         <source>path</source>
         <translation>ruta</translation>
     </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Pruebe «%1 --help» para obtener más información.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

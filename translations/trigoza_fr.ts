@@ -175,6 +175,10 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
         <source>path</source>
         <translation>chemin</translation>
     </message>
+    <message>
+        <source>Try &quot;%1 --help&quot; for more information.</source>
+        <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
 </context>
 <context>
     <name>Difficulty</name>

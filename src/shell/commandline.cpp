@@ -8,43 +8,148 @@
 #include <QCommandLineParser>
 #include <QCoreApplication>
 #include <QFile>
+#include <QFileInfo>
+#include <QSaveFile>
 #include <QTextStream>
-#include <cstdio>
-#include <cstring>
+#include <array>
 
 namespace {
 
-bool asksForCommandLine(int argc, char **argv)
+constexpr int BadCommandLine = 2;
+
+// What QGuiApplication, QApplication and the platform plugins take from the
+// command line themselves (with one dash or two): they need a window and are
+// left to them.
+constexpr std::array QtValueOptions{"display", "geometry", "icon", "name", "platform", "platformpluginpath",
+                                    "platformtheme", "plugin", "qwindowgeometry", "qwindowicon", "qwindowtitle",
+                                    "session", "style", "stylesheet", "title"};
+constexpr std::array QtFlagOptions{"dograb", "nograb", "reverse", "sync", "testability", "widgetcount"};
+
+QString optionName(const QString &argument)
 {
-    for (int i = 1; i < argc; ++i) {
-        for (const char *option : {"-h", "--help", "-?", "-v", "--version", "--export-history"}) {
-            if (std::strncmp(argv[i], option, std::strlen(option)) == 0)
-                return true;
-        }
+    if (!argument.startsWith(u'-'))
+        return QString();
+    const QString name = argument.mid(argument.startsWith(QLatin1String("--")) ? 2 : 1);
+    return name.section(u'=', 0, 0);
+}
+
+template<std::size_t N>
+bool isOneOf(const QString &name, const std::array<const char *, N> &names)
+{
+    for (const char *known : names) {
+        if (name == QLatin1String(known))
+            return true;
     }
     return false;
 }
 
+// The arguments without those of Qt's own options.
+QStringList gameArguments(int argc, char **argv)
+{
+    QStringList arguments;
+    for (int i = 0; i < argc; ++i) {
+        const QString argument = QString::fromLocal8Bit(argv[i]);
+        const QString name = i > 0 ? optionName(argument) : QString();
+        if (argument == QLatin1String("--")) {
+            while (i < argc)
+                arguments.append(QString::fromLocal8Bit(argv[i++]));
+            break;
+        }
+        if (isOneOf(name, QtFlagOptions) || name.startsWith(QLatin1String("qmljsdebugger")))
+            continue;
+        if (isOneOf(name, QtValueOptions)) {
+            if (!argument.contains(u'=') && i + 1 < argc)
+                ++i;
+            continue;
+        }
+        arguments.append(argument);
+    }
+    return arguments;
+}
+
+struct GameOptions
+{
+    QCommandLineOption exportHistory;
+};
+
+// The texts go through translate(): in English before the application exists.
+GameOptions addOptions(QCommandLineParser &parser)
+{
+    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A quick-draw reflex game on your own desktop."));
+    parser.addHelpOption();
+    parser.addVersionOption();
+    GameOptions options{QCommandLineOption(
+        QStringLiteral("export-history"),
+        QCoreApplication::translate("CommandLine",
+                                    "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
+        QCoreApplication::translate("CommandLine", "path"))};
+    parser.addOption(options.exportHistory);
+    return options;
+}
+
+// Whether the arguments ask for an answer rather than the game: a bad command
+// line, or any option of the game's own, none of which opens a window.
+bool asksForCommandLine(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    return !parser.parse(arguments) || !parser.optionNames().isEmpty();
+}
+
+// A file through a temporary one, so that a failed export leaves what the
+// file held before; standard output and devices directly.
 int exportHistory(const QString &path)
 {
-    QFile out;
-    const bool opened = path == QLatin1String("-") ? out.open(stdout, QIODevice::WriteOnly)
-                                                   : (out.setFileName(path), out.open(QIODevice::WriteOnly));
+    const bool toStandardOutput = path == QLatin1String("-");
+    const bool direct = toStandardOutput || (QFileInfo::exists(path) && !QFileInfo(path).isFile());
+    QFile directOut(path);
+    QSaveFile file(path);
+    QFileDevice &out = direct ? static_cast<QFileDevice &>(directOut) : file;
+    const bool opened = toStandardOutput ? directOut.open(stdout, QIODevice::WriteOnly) : out.open(QIODevice::WriteOnly);
     QTextStream errors(stderr);
-    if (!opened) {
+    const auto cannotWrite = [&] {
         errors << "trigoza: "
                << QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, out.errorString()) << '\n';
         return 1;
-    }
+    };
+    if (!opened)
+        return cannotWrite();
     HistoryDatabase history(HistoryDatabase::defaultPath());
     if (!history.notice().isEmpty())
         errors << "trigoza: " << history.notice() << '\n';
     if (!history.exportCsv(out)) {
+        if (out.error() != QFileDevice::NoError)
+            return cannotWrite();
         errors << "trigoza: "
                << QCoreApplication::translate("CommandLine", "the fight history cannot be read or written to %1").arg(path)
                << '\n';
         return 1;
     }
+    // QSaveFile::commit() misses a write that fails as it closes the file
+    // (seen with Qt 6.4) and would put an empty file in place of the old one.
+    if (!out.flush() || !(direct || file.commit())) {
+        const int status = cannotWrite();
+        if (!direct)
+            file.cancelWriting();
+        return status;
+    }
+    return 0;
+}
+
+int answer(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const GameOptions options = addOptions(parser);
+    if (!parser.parse(arguments)) {
+        QTextStream(stderr) << "trigoza: " << parser.errorText() << '\n'
+                            << QCoreApplication::translate("CommandLine", "Try \"%1 --help\" for more information.")
+                                   .arg(QStringLiteral("trigoza"))
+                            << '\n';
+        return BadCommandLine;
+    }
+    parser.process(arguments); // --help and --version print and end here
+    if (parser.isSet(options.exportHistory))
+        return exportHistory(parser.value(options.exportHistory));
     return 0;
 }
 
@@ -52,7 +157,8 @@ int exportHistory(const QString &path)
 
 std::optional<int> runCommandLine(int argc, char **argv)
 {
-    if (!asksForCommandLine(argc, argv))
+    const QStringList arguments = gameArguments(argc, argv);
+    if (!asksForCommandLine(arguments))
         return std::nullopt;
     QCoreApplication app(argc, argv);
     QCoreApplication::setApplicationName(QStringLiteral("Trigoza"));
@@ -60,18 +166,5 @@ std::optional<int> runCommandLine(int argc, char **argv)
     const ThemeFolders folders = ThemeFolders::forProgram(programDir());
     Translations translations(folders);
     translations.install();
-    QCommandLineParser parser;
-    parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A quick-draw reflex game on your own desktop."));
-    parser.addHelpOption();
-    parser.addVersionOption();
-    const QCommandLineOption exportOption(
-        QStringLiteral("export-history"),
-        QCoreApplication::translate("CommandLine",
-                                    "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
-        QCoreApplication::translate("CommandLine", "path"));
-    parser.addOption(exportOption);
-    parser.process(app); // --help and --version print and end here
-    if (parser.isSet(exportOption))
-        return exportHistory(parser.value(exportOption));
-    return 0;
+    return answer(arguments);
 }

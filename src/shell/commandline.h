@@ -4,6 +4,8 @@
 
 // The command line: --help, --version and --export-history PATH (the fight
 // history as CSV, "-" for standard output). These need no display and start
-// no game. Returns the exit code when the command line asked for one of them,
-// nothing when the game is to start.
+// no game; nor does an unknown option or one without its value, which is
+// answered with status 2. Qt's own options (-platform, -style, -session, ...)
+// are left to the game's window. Returns the exit code when the command line
+// is answered here, nothing when the game is to start.
 std::optional<int> runCommandLine(int argc, char **argv);

@@ -1,0 +1,168 @@
+// The program's command line without a display: a bad one is answered in the
+// player's language with status 2, Qt's own options still start the game, and
+// an export that cannot be written ends with status 1 and keeps the old file.
+#include "support/speaking.h"
+
+#include <QProcess>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+QProcess *startProgram(const QStringList &arguments, const QString &language, QObject *parent)
+{
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    for (const char *name : {"DISPLAY", "WAYLAND_DISPLAY", "QT_QPA_PLATFORM", "LC_ALL", "LC_MESSAGES"})
+        environment.remove(QString::fromLatin1(name));
+    environment.insert(QStringLiteral("LANGUAGE"), language);
+    auto *process = new QProcess(parent);
+    process->setProcessEnvironment(environment);
+    process->start(QStringLiteral(TRIGOZA_PROGRAM), arguments);
+    return process;
+}
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A tmpfs of 64 KiB at a temporary folder (root only), full or read-only.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem()
+    {
+        m_mounted = geteuid() == 0
+                    && run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", m_folder.path()});
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            run(QStringLiteral("umount"), {m_folder.path()});
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+    void fill()
+    {
+        QFile filler(filePath(QStringLiteral("filler")));
+        QVERIFY(filler.open(QIODevice::WriteOnly));
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+    }
+    void makeReadOnly() { QVERIFY(run(QStringLiteral("mount"), {"-o", "remount,ro", m_folder.path()})); }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
+} // namespace
+
+class TestCommandLine : public QObject
+{
+    Q_OBJECT
+private slots:
+    void badCommandLine_data();
+    void badCommandLine();
+    void qtOptionsStartTheGame();
+    void failedExportKeepsTheFile_data();
+    void failedExportKeepsTheFile();
+};
+
+void TestCommandLine::badCommandLine_data()
+{
+    QTest::addColumn<QStringList>("arguments");
+    QTest::addColumn<QString>("language");
+    QTest::addColumn<QString>("parserMessage"); // Qt's English text, translated as the player reads it
+    QTest::addColumn<QString>("argument");
+
+    const QString unknown = QStringLiteral("Unknown option '%1'.");
+    const QString missing = QStringLiteral("Missing value after '%1'.");
+    QTest::newRow("unknown long option") << QStringList{"--bogus"} << "en" << unknown << "bogus";
+    QTest::newRow("unknown short option") << QStringList{"-x"} << "en" << unknown << "x";
+    QTest::newRow("missing path") << QStringList{"--export-history"} << "en" << missing << "--export-history";
+    QTest::newRow("beside --help") << QStringList{"--help", "--bogus"} << "en" << unknown << "bogus";
+    QTest::newRow("after Qt's options") << QStringList{"-platform", "xcb", "-style=Fusion", "-reverse", "--bogus"}
+                                        << "en" << unknown << "bogus";
+    QTest::newRow("German") << QStringList{"--bogus"} << "de" << unknown << "bogus";
+    QTest::newRow("French, missing path") << QStringList{"--export-history"} << "fr" << missing << "--export-history";
+    QTest::newRow("Spanish") << QStringList{"--no-such-thing"} << "es" << unknown << "no-such-thing";
+}
+
+void TestCommandLine::badCommandLine()
+{
+    QFETCH(QStringList, arguments);
+    QFETCH(QString, language);
+    QFETCH(QString, parserMessage);
+    QFETCH(QString, argument);
+
+    QProcess *process = startProgram(arguments, language, this);
+    QVERIFY(process->waitForFinished(30000));
+    const QString errors = QString::fromLocal8Bit(process->readAllStandardError());
+    QCOMPARE(process->exitStatus(), QProcess::NormalExit);
+    QCOMPARE(process->exitCode(), 2);
+    QVERIFY(process->readAllStandardOutput().isEmpty());
+
+    const Speaking speaking(language);
+    const QString message = QCoreApplication::translate("QCommandLineParser", qPrintable(parserMessage)).arg(argument);
+    const QString hint = QCoreApplication::translate("CommandLine", "Try \"%1 --help\" for more information.")
+                             .arg(QStringLiteral("trigoza"));
+    if (language != QLatin1String("en"))
+        QVERIFY2(hint != QStringLiteral("Try \"trigoza --help\" for more information."), "the hint is not translated");
+    QCOMPARE(errors, QStringLiteral("trigoza: %1\n%2\n").arg(message, hint));
+}
+
+// Without a display Qt cannot start the game, but these are no bad command
+// line: the game is started on Qt's offscreen platform and still runs.
+void TestCommandLine::qtOptionsStartTheGame()
+{
+    QProcess *process = startProgram({"-platform", "offscreen", "-style", "Fusion", "--reverse", "-session", "s1",
+                                      "-qwindowtitle=Trigoza"},
+                                     QStringLiteral("en"), this);
+    QVERIFY(process->waitForStarted());
+    const bool ended = process->waitForFinished(3000);
+    if (ended)
+        QFAIL(qPrintable("the game ended at once with " + QString::number(process->exitCode()) + ": "
+                         + QString::fromLocal8Bit(process->readAllStandardError())));
+    process->kill();
+    process->waitForFinished();
+}
+
+void TestCommandLine::failedExportKeepsTheFile_data()
+{
+    QTest::addColumn<bool>("readOnly");
+    QTest::newRow("full disk") << false;
+    QTest::newRow("read-only folder") << true;
+}
+
+void TestCommandLine::failedExportKeepsTheFile()
+{
+    QFETCH(bool, readOnly);
+    SmallFileSystem fileSystem;
+    if (!fileSystem.isMounted())
+        QSKIP("a small file system needs root and mount -t tmpfs");
+    const QString csv = fileSystem.filePath(QStringLiteral("fights.csv"));
+    QFile before(csv);
+    QVERIFY(before.open(QIODevice::WriteOnly) && before.write("the export before\n") > 0);
+    before.close();
+    if (readOnly)
+        fileSystem.makeReadOnly();
+    else
+        fileSystem.fill();
+
+    QProcess *process = startProgram({"--export-history", csv}, QStringLiteral("en"), this);
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitCode(), 1);
+    QVERIFY(process->readAllStandardError().startsWith("trigoza: cannot write " + csv.toLocal8Bit()));
+    QVERIFY(before.open(QIODevice::ReadOnly));
+    QCOMPARE(before.readAll(), QByteArray("the export before\n"));
+}
+
+QTEST_GUILESS_MAIN(TestCommandLine)
+#include "tst_commandline.moc"
