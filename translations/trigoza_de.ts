@@ -177,7 +177,7 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
     </message>
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>Mit „%1 --help“ erfahren Sie mehr.</translation>
+        <translation>Mit „%1 --help“ erfährst du mehr.</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,29 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>Results</source>
         <translation>Ergebnis</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Der Datenträger ist voll.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Der Ordner ist schreibgeschützt.</translation>
+    </message>
+    <message>
+        <source>Your best time was not saved in %1. The game keeps it while it runs and saves it as soon as it can.</source>
+        <translation>Deine Bestzeit wurde nicht in %1 gespeichert. Das Spiel behält sie, solange es läuft, und speichert sie, sobald es kann.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved in %1.</source>
+        <translation>Die Einstellungen wurden nicht in %1 gespeichert.</translation>
+    </message>
+    <message>
+        <source>This fight was not added to the history in %1.</source>
+        <translation>Dieser Kampf wurde nicht in die Kampfchronik %1 aufgenommen.</translation>
     </message>
 </context>
 <context>

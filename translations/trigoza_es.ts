@@ -177,7 +177,7 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
     </message>
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
-        <translation>Pruebe «%1 --help» para obtener más información.</translation>
+        <translation>Prueba «%1 --help» para obtener más información.</translation>
     </message>
 </context>
 <context>
@@ -518,6 +518,29 @@ no se puede usar: %2</translation>
     <message>
         <source>Results</source>
         <translation>Resultados</translation>
+    </message>
+</context>
+<context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>El disco está lleno.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>La carpeta es de solo lectura.</translation>
+    </message>
+    <message>
+        <source>Your best time was not saved in %1. The game keeps it while it runs and saves it as soon as it can.</source>
+        <translation>Tu mejor tiempo no se guardó en %1. El juego lo conserva mientras se ejecuta y lo guarda en cuanto pueda.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved in %1.</source>
+        <translation>La configuración no se guardó en %1.</translation>
+    </message>
+    <message>
+        <source>This fight was not added to the history in %1.</source>
+        <translation>Este duelo no se añadió al historial en %1.</translation>
     </message>
 </context>
 <context>

@@ -521,6 +521,29 @@ est inutilisable&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>SaveFailures</name>
+    <message>
+        <source>The disk is full.</source>
+        <translation>Le disque est plein.</translation>
+    </message>
+    <message>
+        <source>The folder is read-only.</source>
+        <translation>Le dossier est en lecture seule.</translation>
+    </message>
+    <message>
+        <source>Your best time was not saved in %1. The game keeps it while it runs and saves it as soon as it can.</source>
+        <translation>Votre meilleur temps n’a pas été enregistré dans %1. Le jeu le garde tant qu’il tourne et l’enregistre dès qu’il le peut.</translation>
+    </message>
+    <message>
+        <source>The settings were not saved in %1.</source>
+        <translation>Les paramètres n’ont pas été enregistrés dans %1.</translation>
+    </message>
+    <message>
+        <source>This fight was not added to the history in %1.</source>
+        <translation>Ce combat n’a pas été ajouté à l’historique dans %1.</translation>
+    </message>
+</context>
+<context>
     <name>StatisticsDialog</name>
     <message>
         <source>won</source>

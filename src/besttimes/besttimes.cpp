@@ -93,16 +93,17 @@ void sortRanks(SettingsStore &store)
 // Judges the time again against the table as it is now: the prompt may have
 // been open for long, and the new entry must not replace a rank 5 that was
 // not looked at.
-bool enterTime(SettingsStore &store, float time, const QString &name)
+enum class Entered { No, Saved, NotSaved };
+
+Entered enterTime(SettingsStore &store, float time, const QString &name)
 {
     ScoresTransaction transaction(store);
     if (!qualifies(store, time))
-        return false;
+        return Entered::No;
     store.setValue(Section, nameKey(Ranks), name);
     store.setValue(Section, scoreKey(Ranks), generalNumberText(time));
     sortRanks(store);
-    transaction.commit();
-    return true;
+    return transaction.commit() ? Entered::Saved : Entered::NotSaved;
 }
 
 } // namespace
@@ -149,7 +150,7 @@ QString bestTimesTitle()
 }
 
 bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
-                    const std::function<void()> &showTable)
+                    const std::function<void()> &showTable, const std::function<void()> &notSaved)
 {
     QString suggested;
     {
@@ -162,9 +163,11 @@ bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
                                              QCoreApplication::translate("BestTimes", "You have achived a high score! Please type your name:"),
                                              shownName(suggested))
                                    : suggested;
-    if (!enterTime(store, time, cutName(answer)))
+    const Entered entered = enterTime(store, time, cutName(answer));
+    if (entered == Entered::No)
         return false;
-    if (showTable)
-        showTable();
+    const std::function<void()> &next = entered == Entered::Saved ? showTable : notSaved;
+    if (next)
+        next();
     return true;
 }

@@ -52,8 +52,10 @@ QString bestTimesTitle();
 // Offers a won fight's time (milliseconds) to the table. When it is not above
 // the fifth time rounded to a whole number, asks for a name, enters the time
 // in its sorted place, calls showTable and returns true; otherwise returns
-// false and leaves the table alone. Should another copy of the game fill the
+// false and leaves the table alone. When the entered time cannot be written,
+// notSaved is called instead of showTable (the store keeps the time for the
+// run and writes it with its next write that succeeds). Should another copy of the game fill the
 // table with better times while the prompt is open, the time no longer
 // qualifies and false is returned.
 bool recordBestTime(SettingsStore &store, float time, const NamePrompt &askName,
-                    const std::function<void()> &showTable);
+                    const std::function<void()> &showTable, const std::function<void()> &notSaved = {});

@@ -70,8 +70,9 @@ ScoresTransaction::ScoresTransaction(SettingsStore &store)
 
 ScoresTransaction::~ScoresTransaction() = default;
 
-void ScoresTransaction::commit()
+bool ScoresTransaction::commit()
 {
-    m_store.sync();
+    const bool written = m_store.sync();
     advanceModifiedTime(m_store.fileName(), m_seenModified);
+    return written;
 }

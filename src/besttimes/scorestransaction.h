@@ -23,7 +23,9 @@ public:
     ScoresTransaction(const ScoresTransaction &) = delete;
     ScoresTransaction &operator=(const ScoresTransaction &) = delete;
 
-    void commit();
+    // False when the change could not be written: the store keeps it for the
+    // run and writes it with its next write that succeeds.
+    bool commit();
 
 private:
     SettingsStore &m_store;

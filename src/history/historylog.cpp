@@ -19,5 +19,6 @@ HistoryDatabase &HistoryLog::database()
 
 void HistoryLog::fightEnded(const FightSummary &summary)
 {
-    database().add(summary);
+    if (!database().add(summary) && onNotSaved)
+        onNotSaved(m_path);
 }

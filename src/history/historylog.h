@@ -23,6 +23,8 @@ public:
     // Called once, with what the player should hear of the database (a
     // damaged file set aside).
     std::function<void(const QString &notice)> onNotice;
+    // Called for each fight that could not be added, with the file's path.
+    std::function<void(const QString &path)> onNotSaved;
 
 private:
     QString m_path;

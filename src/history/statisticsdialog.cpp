@@ -455,7 +455,9 @@ void StatisticsDialog::exportCsv()
     else if (!m_database.exportCsv(file))
         error = file.error() != QFileDevice::NoError ? file.errorString()
                                                      : tr("The fight history could not be read.");
-    else if (!file.commit())
+    // commit() alone misses a write that fails as the file closes (a full
+    // disk) and would put an empty file in place of the old one.
+    else if (!file.flush() || !file.commit())
         error = file.errorString();
     if (error.isEmpty())
         return;

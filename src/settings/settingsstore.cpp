@@ -98,20 +98,20 @@ QString settingsKey(const QString &section, const QString &key)
 
 } // namespace
 
-SettingsStore::SettingsStore()
-{
-#ifdef Q_OS_WIN
-    m_settings = std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Trigoza"),
-                                             QSettings::NativeFormat);
-#else
-    m_settings = std::make_unique<QSettings>(plainIniFormat(), QSettings::UserScope,
-                                             QStringLiteral("Trigoza"), QStringLiteral("Trigoza"));
-#endif
-}
+SettingsStore::SettingsStore() : m_settings(openSettings()) {}
 
-SettingsStore::SettingsStore(const QString &iniPath)
-    : m_settings(std::make_unique<QSettings>(iniPath, plainIniFormat()))
+SettingsStore::SettingsStore(const QString &iniPath) : m_iniPath(iniPath), m_settings(openSettings()) {}
+
+std::unique_ptr<QSettings> SettingsStore::openSettings() const
 {
+    if (!m_iniPath.isEmpty())
+        return std::make_unique<QSettings>(m_iniPath, plainIniFormat());
+#ifdef Q_OS_WIN
+    return std::make_unique<QSettings>(QStringLiteral("HKEY_CURRENT_USER\\Software\\Trigoza"), QSettings::NativeFormat);
+#else
+    return std::make_unique<QSettings>(plainIniFormat(), QSettings::UserScope, QStringLiteral("Trigoza"),
+                                       QStringLiteral("Trigoza"));
+#endif
 }
 
 SettingsStore::~SettingsStore()
@@ -155,6 +155,7 @@ void SettingsStore::setValue(const QString &section, const QString &key, const Q
             m_settings->remove(stored);
     }
     m_settings->setValue(wanted, text);
+    m_unsaved.insert(wanted, text);
 }
 
 bool SettingsStore::contains(const QString &section, const QString &key) const
@@ -162,10 +163,21 @@ bool SettingsStore::contains(const QString &section, const QString &key) const
     return m_settings->contains(storedKey(section, key));
 }
 
-void SettingsStore::sync()
+// QSettings keeps its first error for good, so after one a fresh QSettings
+// takes over with the values that were not written.
+bool SettingsStore::sync()
 {
     removeDeadLock(m_settings->fileName());
+    if (m_settings->status() != QSettings::NoError) {
+        m_settings = openSettings();
+        for (auto it = m_unsaved.cbegin(); it != m_unsaved.cend(); ++it)
+            m_settings->setValue(it.key(), it.value());
+    }
     m_settings->sync();
+    if (m_settings->status() != QSettings::NoError)
+        return false;
+    m_unsaved.clear();
+    return true;
 }
 
 QString SettingsStore::fileName() const

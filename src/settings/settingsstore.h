@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMap>
 #include <QString>
 #include <memory>
 
@@ -31,12 +32,18 @@ public:
     void setValue(const QString &section, const QString &key, const QString &text);
     bool contains(const QString &section, const QString &key) const;
 
-    // Writes pending changes and takes in what another process wrote since.
-    void sync();
+    // Writes pending changes and takes in what another process wrote since;
+    // false when they could not be written. They are then kept for the run,
+    // read back as written, and written by the next sync() that succeeds.
+    bool sync();
     QString fileName() const;
 
 private:
     QString storedKey(const QString &section, const QString &key) const;
+    std::unique_ptr<QSettings> openSettings() const;
 
+    QString m_iniPath;
     std::unique_ptr<QSettings> m_settings;
+    // The values set since the last write that succeeded.
+    QMap<QString, QString> m_unsaved;
 };

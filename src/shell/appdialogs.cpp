@@ -12,10 +12,14 @@
 #include "history/historylog.h"
 #include "history/statisticsdialog.h"
 #include "options/optionsdialog.h"
+#include "platform/savefailure.h"
+#include "settings/settingsstore.h"
 #include "replay/fightreplay.h"
 #include "replay/replaywindow.h"
 #include "ui/dialoginset.h"
 
+#include <QCoreApplication>
+#include <QDir>
 #include <QMessageBox>
 #include <QTimer>
 
@@ -77,7 +81,15 @@ bool AppDialogs::recordBestTime(float timeMs)
         noteBox(title);
         return prompt(title, label, suggested);
     };
-    return ::recordBestTime(m_store, timeMs, askName, showTable);
+    const auto notSaved = [this] {
+        m_saveFailures.report(QStringLiteral("best time"), m_store.fileName(),
+                              QCoreApplication::translate("SaveFailures",
+                                                          "Your best time was not saved in %1. The game keeps it while "
+                                                          "it runs and saves it as soon as it can.")
+                                  .arg(QDir::toNativeSeparators(m_store.fileName())));
+        resumeTimedFight();
+    };
+    return ::recordBestTime(m_store, timeMs, askName, showTable, notSaved);
 }
 
 void AppDialogs::showBestTimes(std::function<void()> onClosed)

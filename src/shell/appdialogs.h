@@ -16,6 +16,7 @@ struct Theme;
 class HelpViewer;
 class SettingsStore;
 class QWidget;
+class SaveFailures;
 
 // The real boxes and dialogs of the game: the fight's message boxes, help
 // popup, the name prompt and the Best Times window of a new best time, and the
@@ -23,8 +24,9 @@ class QWidget;
 class AppDialogs final : public FightDialogs
 {
 public:
-    AppDialogs(SettingsStore &store, HelpViewer &help, const BattlefieldWindows &battlefields)
-        : m_store(store), m_help(help), m_battlefields(battlefields)
+    AppDialogs(SettingsStore &store, SaveFailures &saveFailures, HelpViewer &help,
+               const BattlefieldWindows &battlefields)
+        : m_store(store), m_saveFailures(saveFailures), m_help(help), m_battlefields(battlefields)
     {
     }
     void setFight(Fight *fight) { m_fight = fight; }
@@ -62,6 +64,7 @@ private:
     void resumeTimedFight();
 
     SettingsStore &m_store;
+    SaveFailures &m_saveFailures;
     HelpViewer &m_help;
     const BattlefieldWindows &m_battlefields;
     Fight *m_fight = nullptr;

@@ -10,6 +10,7 @@
 #include "sound/qtsoundplayer.h"
 #include "platform/clock.h"
 #include "platform/random.h"
+#include "platform/savefailure.h"
 #include "shell/appdialogs.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
@@ -33,6 +34,12 @@ void reportThemeWarnings(QWidget *parent, const QStringList &warnings)
 {
     if (!warnings.isEmpty())
         QMessageBox::warning(parent, QStringLiteral("Trigoza"), warnings.join(QStringLiteral("\n\n")));
+}
+
+QString settingsNotSaved(const QString &path)
+{
+    return QCoreApplication::translate("SaveFailures", "The settings were not saved in %1.")
+        .arg(QDir::toNativeSeparators(path));
 }
 
 void setProgramIdentity()
@@ -64,10 +71,24 @@ int runTrigoza(QApplication &app)
     BattlefieldWindows battlefields;
     battlefields.setDesktop(desktop.get());
     battlefields.setFullScreen(!desktop->canPlaceWindows());
-    AppDialogs dialogs(store, help, battlefields);
+    // While the game runs the box waits for the event loop: a fight's end is never held up.
+    AppDialogs *shownDialogs = nullptr;
+    SaveFailures saveFailures([&](const QString &text) {
+        if (shownDialogs)
+            shownDialogs->notify(text);
+        else
+            QMessageBox::warning(nullptr, QStringLiteral("Trigoza"), text);
+    });
+    AppDialogs dialogs(store, saveFailures, help, battlefields);
+    shownDialogs = &dialogs;
     dialogs.setInsetOverBattlefield(!desktop->placesDialogsOverFullScreen());
     HistoryLog history(HistoryDatabase::defaultPath());
     history.onNotice = [&](const QString &notice) { dialogs.notify(notice); };
+    history.onNotSaved = [&](const QString &path) {
+        saveFailures.report(QStringLiteral("history"), path,
+                            QCoreApplication::translate("SaveFailures", "This fight was not added to the history in %1.")
+                                .arg(QDir::toNativeSeparators(path)));
+    };
     Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, history, store, battlefields});
     battlefields.setFight(&fight);
     const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
@@ -109,5 +130,10 @@ int runTrigoza(QApplication &app)
         fight.askForScreenshots();
     });
     reportThemeWarnings(&window, shell.warnings());
-    return app.exec();
+    const int status = app.exec();
+    // The settings written at shutdown, and any best time kept since a write failed.
+    shownDialogs = nullptr;
+    if (!store.sync())
+        saveFailures.report(QStringLiteral("settings"), store.fileName(), settingsNotSaved(store.fileName()));
+    return status;
 }

@@ -1,0 +1,59 @@
+#include "platform/savefailure.h"
+
+#include <QCoreApplication>
+#include <QFileInfo>
+#include <QStorageInfo>
+#include <QTextStream>
+
+namespace {
+
+// Less room than this counts as a full disk: a write that failed with it
+// ran out of room.
+constexpr qint64 FullBelowBytes = 1024 * 1024;
+
+QString existingFolder(const QString &path)
+{
+    QFileInfo folder(QFileInfo(path).absolutePath());
+    while (!folder.exists() && !folder.isRoot())
+        folder.setFile(folder.absolutePath());
+    return folder.absoluteFilePath();
+}
+
+} // namespace
+
+WriteProblem writeProblemAt(const QString &path)
+{
+    const QString folder = existingFolder(path);
+    const QStorageInfo storage(folder);
+    if (storage.isReadOnly() || !QFileInfo(folder).isWritable())
+        return WriteProblem::ReadOnly;
+    if (storage.isValid() && storage.bytesAvailable() < FullBelowBytes)
+        return WriteProblem::DiskFull;
+    return WriteProblem::Unknown;
+}
+
+QString saveFailureText(const QString &whatFailed, WriteProblem problem)
+{
+    switch (problem) {
+    case WriteProblem::DiskFull:
+        return whatFailed + QStringLiteral("\n\n") + QCoreApplication::translate("SaveFailures", "The disk is full.");
+    case WriteProblem::ReadOnly:
+        return whatFailed + QStringLiteral("\n\n") + QCoreApplication::translate("SaveFailures", "The folder is read-only.");
+    case WriteProblem::Unknown:
+        break;
+    }
+    return whatFailed;
+}
+
+void SaveFailures::report(const QString &kind, const QString &path, const QString &whatFailed)
+{
+    const WriteProblem problem = writeProblemAt(path);
+    const QString text = saveFailureText(whatFailed, problem);
+    const QString cause = kind + u'/' + QString::number(static_cast<int>(problem));
+    if (m_told.contains(cause) || !m_showBox) {
+        QTextStream(stderr) << "trigoza: " << QString(text).replace(QStringLiteral("\n\n"), QStringLiteral(" ")) << '\n';
+        return;
+    }
+    m_told.insert(cause);
+    m_showBox(text);
+}

@@ -1,0 +1,215 @@
+// Writes on a full or read-only file system: the settings at exit, a best
+// time and a fight's history row. The player is told once per cause, what was
+// stored before stays whole, and a best time kept in memory is written once
+// there is room again. The file system is a small tmpfs the test mounts, so
+// it runs as root and skips elsewhere.
+#include "besttimes/besttimes.h"
+#include "history/historydatabase.h"
+#include "history/historylog.h"
+#include "platform/savefailure.h"
+#include "settings/settingsstore.h"
+
+#include <QProcess>
+#include <QSqlDatabase>
+#include <QSqlQuery>
+#include <QtTest>
+#include <unistd.h>
+
+namespace {
+
+enum class Fault { DiskFull, ReadOnly };
+enum class Write { Settings, BestTime, HistoryRow };
+
+bool run(const QString &program, const QStringList &arguments)
+{
+    QProcess process;
+    process.start(program, arguments);
+    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
+}
+
+// A 1 MiB tmpfs, then full or read-only; unmounted at the end.
+class SmallFileSystem
+{
+public:
+    SmallFileSystem()
+    {
+        m_mounted = geteuid() == 0
+                    && run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", m_folder.path()});
+    }
+    ~SmallFileSystem()
+    {
+        if (m_mounted)
+            run(QStringLiteral("umount"), {m_folder.path()});
+    }
+    SmallFileSystem(const SmallFileSystem &) = delete;
+    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
+
+    bool isMounted() const { return m_mounted; }
+    QString filePath(const QString &name) const { return m_folder.filePath(name); }
+    bool apply(Fault fault)
+    {
+        if (fault == Fault::ReadOnly)
+            return run(QStringLiteral("mount"), {"-o", "remount,ro", m_folder.path()});
+        QFile filler(filePath(QStringLiteral("filler")));
+        if (!filler.open(QIODevice::WriteOnly))
+            return false;
+        const QByteArray block(4096, 'x');
+        while (filler.write(block) == block.size() && filler.flush()) {
+        }
+        return true;
+    }
+    bool makeRoom(Fault fault)
+    {
+        return fault == Fault::ReadOnly ? run(QStringLiteral("mount"), {"-o", "remount,rw", m_folder.path()})
+                                        : QFile::remove(filePath(QStringLiteral("filler")));
+    }
+
+private:
+    QTemporaryDir m_folder;
+    bool m_mounted = false;
+};
+
+FightRecord wonFight(double ms)
+{
+    FightRecord fight;
+    fight.startedAt = QDateTime::currentDateTimeUtc();
+    fight.outcome = FightRecord::Outcome::Won;
+    fight.shownMs = ms;
+    fight.measuredMs = ms;
+    fight.bulletsUsed = 1;
+    fight.difficulty = QStringLiteral("Expert");
+    return fight;
+}
+
+qsizetype fightsIn(const QString &path)
+{
+    return HistoryDatabase(path).records().size();
+}
+
+bool passesIntegrityCheck(const QString &path)
+{
+    auto db = QSqlDatabase::addDatabase(QStringLiteral("QSQLITE"), QStringLiteral("integrity"));
+    db.setDatabaseName(path);
+    bool ok = db.open();
+    {
+        QSqlQuery check(db);
+        ok = ok && check.exec(QStringLiteral("PRAGMA integrity_check")) && check.next()
+             && check.value(0).toString() == QLatin1String("ok");
+    }
+    db.close();
+    db = QSqlDatabase();
+    QSqlDatabase::removeDatabase(QStringLiteral("integrity"));
+    return ok;
+}
+
+// One attempt at the write, told to failures as the game tells them.
+bool attempt(Write write, SettingsStore &store, HistoryLog &history, SaveFailures &failures, float bestTime)
+{
+    switch (write) {
+    case Write::Settings:
+        store.setValue(QStringLiteral("Settings"), QStringLiteral("Difficulty"), QStringLiteral("Expert"));
+        if (store.sync())
+            return true;
+        failures.report(QStringLiteral("settings"), store.fileName(), QStringLiteral("Settings: %1").arg(store.fileName()));
+        return false;
+    case Write::BestTime: {
+        bool saved = true;
+        recordBestTime(store, bestTime, {}, {}, [&] {
+            saved = false;
+            failures.report(QStringLiteral("best time"), store.fileName(), QStringLiteral("Best time: %1").arg(store.fileName()));
+        });
+        return saved;
+    }
+    case Write::HistoryRow: {
+        bool saved = true;
+        history.onNotSaved = [&](const QString &path) {
+            saved = false;
+            failures.report(QStringLiteral("history"), path, QStringLiteral("History: %1").arg(path));
+        };
+        history.fightEnded(wonFight(bestTime));
+        return saved;
+    }
+    }
+    return false;
+}
+
+} // namespace
+
+class TestSaves : public QObject
+{
+    Q_OBJECT
+private slots:
+    void failedWrite_data();
+    void failedWrite();
+};
+
+void TestSaves::failedWrite_data()
+{
+    QTest::addColumn<Write>("write");
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("what");
+    QTest::addColumn<QString>("cause");
+
+    const QString full = QStringLiteral("The disk is full.");
+    const QString readOnly = QStringLiteral("The folder is read-only.");
+    QTest::newRow("settings, full") << Write::Settings << Fault::DiskFull << "Settings" << full;
+    QTest::newRow("settings, read-only") << Write::Settings << Fault::ReadOnly << "Settings" << readOnly;
+    QTest::newRow("best time, full") << Write::BestTime << Fault::DiskFull << "Best time" << full;
+    QTest::newRow("best time, read-only") << Write::BestTime << Fault::ReadOnly << "Best time" << readOnly;
+    QTest::newRow("history row, full") << Write::HistoryRow << Fault::DiskFull << "History" << full;
+    QTest::newRow("history row, read-only") << Write::HistoryRow << Fault::ReadOnly << "History" << readOnly;
+}
+
+void TestSaves::failedWrite()
+{
+    QFETCH(Write, write);
+    QFETCH(Fault, fault);
+    QFETCH(QString, what);
+    QFETCH(QString, cause);
+    SmallFileSystem fileSystem;
+    if (!fileSystem.isMounted())
+        QSKIP("a small file system needs root and mount -t tmpfs");
+    const QString ini = fileSystem.filePath(QStringLiteral("Trigoza.conf"));
+    const QString historyPath = fileSystem.filePath(QStringLiteral("history.sqlite"));
+    {
+        SettingsStore store(ini);
+        ensureBestTimes(store);
+        store.setValue(QStringLiteral("Settings"), QStringLiteral("Blood"), QStringLiteral("1"));
+        QVERIFY(store.sync());
+        QVERIFY(HistoryDatabase(historyPath).add(wonFight(300)));
+    }
+    QFile file(ini);
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    const QByteArray settingsBefore = file.readAll();
+    file.close();
+    QVERIFY(fileSystem.apply(fault));
+
+    QStringList boxes;
+    SaveFailures failures([&](const QString &text) { boxes.append(text); });
+    SettingsStore store(ini);
+    HistoryLog history(historyPath);
+    QVERIFY(!attempt(write, store, history, failures, 150));
+    QVERIFY(!attempt(write, store, history, failures, 140));
+    const QString path = write == Write::HistoryRow ? historyPath : ini;
+    QCOMPARE(boxes, QStringList{QStringLiteral("%1: %2\n\n%3").arg(what, path, cause)});
+
+    // Read back with room again: on a full or read-only file system the
+    // history cannot even be opened for reading.
+    if (write == Write::BestTime)
+        QCOMPARE(readBestTimes(store).first().time, QStringLiteral("140"));
+    QVERIFY(fileSystem.makeRoom(fault));
+    QVERIFY(file.open(QIODevice::ReadOnly));
+    QCOMPARE(file.readAll(), settingsBefore);
+    file.close();
+    QVERIFY(passesIntegrityCheck(historyPath));
+    QCOMPARE(fightsIn(historyPath), 1);
+    if (write != Write::BestTime)
+        return;
+    // The best times kept for the run go to disk with the next write that succeeds.
+    QVERIFY(store.sync());
+    QCOMPARE(readBestTimes(SettingsStore(ini)).first().time, QStringLiteral("140"));
+    QCOMPARE(readBestTimes(SettingsStore(ini)).at(1).time, QStringLiteral("150"));
+}
+
+QTEST_GUILESS_MAIN(TestSaves)
+#include "tst_saves.moc"
