@@ -1,11 +1,11 @@
 // The program's command line without a display: a bad one is answered in the
 // player's language with status 2, Qt's own options still start the game, and
 // an export that cannot be written ends with status 1 and keeps the old file.
+#include "support/smallfilesystem.h"
 #include "support/speaking.h"
 
 #include <QProcess>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 
@@ -20,47 +20,6 @@ QProcess *startProgram(const QStringList &arguments, const QString &language, QO
     process->start(QStringLiteral(TRIGOZA_PROGRAM), arguments);
     return process;
 }
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A tmpfs of 64 KiB at a temporary folder (root only), full or read-only.
-class SmallFileSystem
-{
-public:
-    SmallFileSystem()
-    {
-        m_mounted = geteuid() == 0
-                    && run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=64k", "tmpfs", m_folder.path()});
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            run(QStringLiteral("umount"), {m_folder.path()});
-    }
-    SmallFileSystem(const SmallFileSystem &) = delete;
-    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    QString filePath(const QString &name) const { return m_folder.filePath(name); }
-    void fill()
-    {
-        QFile filler(filePath(QStringLiteral("filler")));
-        QVERIFY(filler.open(QIODevice::WriteOnly));
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-    }
-    void makeReadOnly() { QVERIFY(run(QStringLiteral("mount"), {"-o", "remount,ro", m_folder.path()})); }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_mounted = false;
-};
 
 } // namespace
 
@@ -144,17 +103,14 @@ void TestCommandLine::failedExportKeepsTheFile_data()
 void TestCommandLine::failedExportKeepsTheFile()
 {
     QFETCH(bool, readOnly);
-    SmallFileSystem fileSystem;
+    SmallFileSystem fileSystem(QStringLiteral("64k"));
     if (!fileSystem.isMounted())
         QSKIP("a small file system needs root and mount -t tmpfs");
     const QString csv = fileSystem.filePath(QStringLiteral("fights.csv"));
     QFile before(csv);
     QVERIFY(before.open(QIODevice::WriteOnly) && before.write("the export before\n") > 0);
     before.close();
-    if (readOnly)
-        fileSystem.makeReadOnly();
-    else
-        fileSystem.fill();
+    QVERIFY(fileSystem.apply(readOnly ? Fault::ReadOnly : Fault::DiskFull));
 
     QProcess *process = startProgram({"--export-history", csv}, QStringLiteral("en"), this);
     QVERIFY(process->waitForFinished(30000));

@@ -8,66 +8,15 @@
 #include "history/historylog.h"
 #include "platform/savefailure.h"
 #include "settings/settingsstore.h"
+#include "support/smallfilesystem.h"
 
-#include <QProcess>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
-#include <unistd.h>
 
 namespace {
 
-enum class Fault { DiskFull, ReadOnly };
 enum class Write { Settings, BestTime, HistoryRow };
-
-bool run(const QString &program, const QStringList &arguments)
-{
-    QProcess process;
-    process.start(program, arguments);
-    return process.waitForFinished() && process.exitStatus() == QProcess::NormalExit && process.exitCode() == 0;
-}
-
-// A 1 MiB tmpfs, then full or read-only; unmounted at the end.
-class SmallFileSystem
-{
-public:
-    SmallFileSystem()
-    {
-        m_mounted = geteuid() == 0
-                    && run(QStringLiteral("mount"), {"-t", "tmpfs", "-o", "size=1m", "tmpfs", m_folder.path()});
-    }
-    ~SmallFileSystem()
-    {
-        if (m_mounted)
-            run(QStringLiteral("umount"), {m_folder.path()});
-    }
-    SmallFileSystem(const SmallFileSystem &) = delete;
-    SmallFileSystem &operator=(const SmallFileSystem &) = delete;
-
-    bool isMounted() const { return m_mounted; }
-    QString filePath(const QString &name) const { return m_folder.filePath(name); }
-    bool apply(Fault fault)
-    {
-        if (fault == Fault::ReadOnly)
-            return run(QStringLiteral("mount"), {"-o", "remount,ro", m_folder.path()});
-        QFile filler(filePath(QStringLiteral("filler")));
-        if (!filler.open(QIODevice::WriteOnly))
-            return false;
-        const QByteArray block(4096, 'x');
-        while (filler.write(block) == block.size() && filler.flush()) {
-        }
-        return true;
-    }
-    bool makeRoom(Fault fault)
-    {
-        return fault == Fault::ReadOnly ? run(QStringLiteral("mount"), {"-o", "remount,rw", m_folder.path()})
-                                        : QFile::remove(filePath(QStringLiteral("filler")));
-    }
-
-private:
-    QTemporaryDir m_folder;
-    bool m_mounted = false;
-};
 
 FightRecord wonFight(double ms)
 {
