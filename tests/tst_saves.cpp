@@ -4,12 +4,14 @@
 // there is room again. The file system is a small tmpfs the test mounts, so
 // it runs as root and skips elsewhere.
 #include "besttimes/besttimes.h"
+#include "besttimes/besttimesdialog.h"
 #include "history/historydatabase.h"
 #include "history/historylog.h"
 #include "platform/savefailure.h"
 #include "settings/settingsstore.h"
 #include "support/smallfilesystem.h"
 
+#include <QLabel>
 #include <QSqlDatabase>
 #include <QSqlQuery>
 #include <QtTest>
@@ -82,6 +84,14 @@ bool attempt(Write write, SettingsStore &store, HistoryLog &history, SaveFailure
     return false;
 }
 
+// The Best Times window opened from the menu while a best time is held in memory.
+bool unsavedNoteShown(SettingsStore &store)
+{
+    BestTimesDialog window(store, nullptr, {});
+    const auto *note = window.findChild<QLabel *>(QStringLiteral("UnsavedNote"));
+    return note && !note->isHidden() && window.height() >= note->geometry().bottom();
+}
+
 } // namespace
 
 class TestSaves : public QObject
@@ -90,6 +100,8 @@ class TestSaves : public QObject
 private slots:
     void failedWrite_data();
     void failedWrite();
+    void failedCsvExport_data();
+    void failedCsvExport();
 };
 
 void TestSaves::failedWrite_data()
@@ -144,8 +156,10 @@ void TestSaves::failedWrite()
 
     // Read back with room again: on a full or read-only file system the
     // history cannot even be opened for reading.
-    if (write == Write::BestTime)
+    if (write == Write::BestTime) {
         QCOMPARE(readBestTimes(store).first().time, QStringLiteral("140"));
+        QVERIFY(unsavedNoteShown(store));
+    }
     QVERIFY(fileSystem.makeRoom(fault));
     QVERIFY(file.open(QIODevice::ReadOnly));
     QCOMPARE(file.readAll(), settingsBefore);
@@ -156,9 +170,41 @@ void TestSaves::failedWrite()
         return;
     // The best times kept for the run go to disk with the next write that succeeds.
     QVERIFY(store.sync());
+    QVERIFY(!unsavedNoteShown(store));
     QCOMPARE(readBestTimes(SettingsStore(ini)).first().time, QStringLiteral("140"));
     QCOMPARE(readBestTimes(SettingsStore(ini)).at(1).time, QStringLiteral("150"));
 }
 
-QTEST_GUILESS_MAIN(TestSaves)
+void TestSaves::failedCsvExport_data()
+{
+    QTest::addColumn<Fault>("fault");
+    QTest::addColumn<QString>("reason");
+    QTest::newRow("full") << Fault::DiskFull << "The disk is full.";
+    QTest::newRow("read-only") << Fault::ReadOnly << "The folder is read-only.";
+}
+
+// The export goes to a small file system while the history stays elsewhere.
+void TestSaves::failedCsvExport()
+{
+    QFETCH(Fault, fault);
+    QFETCH(QString, reason);
+    SmallFileSystem fileSystem;
+    if (!fileSystem.isMounted())
+        QSKIP("a small file system needs root and mount -t tmpfs");
+    QTemporaryDir historyFolder;
+    HistoryDatabase history(historyFolder.filePath(QStringLiteral("history.sqlite")));
+    QVERIFY(history.add(wonFight(250)));
+    const QString csv = fileSystem.filePath(QStringLiteral("history.csv"));
+    QFile old(csv);
+    QVERIFY(old.open(QIODevice::WriteOnly) && old.write("old export\n") > 0);
+    old.close();
+    QVERIFY(fileSystem.apply(fault));
+
+    QCOMPARE(history.saveCsv(csv), reason);
+    QVERIFY(fileSystem.makeRoom(fault));
+    QVERIFY(old.open(QIODevice::ReadOnly));
+    QCOMPARE(old.readAll(), QByteArray("old export\n"));
+}
+
+QTEST_MAIN(TestSaves)
 #include "tst_saves.moc"

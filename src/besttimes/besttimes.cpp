@@ -108,6 +108,11 @@ Entered enterTime(SettingsStore &store, float time, const QString &name)
 
 } // namespace
 
+bool bestTimesUnsaved(const SettingsStore &store)
+{
+    return store.keepsUnsavedIn(Section);
+}
+
 QList<BestTimeEntry> readBestTimes(const SettingsStore &store)
 {
     QList<BestTimeEntry> entries;

@@ -33,6 +33,9 @@ constexpr int BestTimeRanks = 5;
 // ScoresTransaction when it must agree with other copies of the game).
 QList<BestTimeEntry> readBestTimes(const SettingsStore &store);
 
+// Whether the table in the store is held for the run only: its last write failed.
+bool bestTimesUnsaved(const SettingsStore &store);
+
 // Start-up: fills in the default table when "Score1" is absent or empty.
 void ensureBestTimes(SettingsStore &store);
 

@@ -78,7 +78,14 @@ BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std:
     captions->setText(QString(6, u' ') + tr("Name") + QString(35, u' ') + tr("Time"));
     captions->move(twipsRect(120, 75, 0, 0).topLeft());
     captions->adjustSize();
+    m_unsavedNote = makeLabel("UnsavedNote", this, Qt::AlignLeft | Qt::AlignTop);
+    m_unsavedNote->setWordWrap(true);
+    m_unsavedNote->setText(tr("These times are not saved yet: the game keeps them while it runs and saves "
+                              "them as soon as it can."));
+    m_unsavedNote->setGeometry(twipsRect(120, 2130, 3975, 0));
+    m_unsavedNote->hide();
     widenToFit(this);
+    m_tableHeight = height();
 
     connect(ok, &QPushButton::clicked, this, &QDialog::accept);
     connect(reset, &QPushButton::clicked, this, &BestTimesDialog::confirmReset);
@@ -88,7 +95,6 @@ BestTimesDialog::BestTimesDialog(SettingsStore &store, QWidget *mainWindow, std:
 
 void BestTimesDialog::load()
 {
-    placeNearMainWindow(this, m_mainWindow);
     const ScoresTransaction reading(m_store);
     QString names;
     QString scores;
@@ -99,6 +105,17 @@ void BestTimesDialog::load()
     }
     m_names->setText(names);
     m_scores->setText(scores);
+    showUnsavedNote(bestTimesUnsaved(m_store));
+    placeNearMainWindow(this, m_mainWindow);
+}
+
+void BestTimesDialog::showUnsavedNote(bool shown)
+{
+    m_unsavedNote->setVisible(shown);
+    if (shown)
+        m_unsavedNote->resize(m_unsavedNote->width(), m_unsavedNote->heightForWidth(m_unsavedNote->width()));
+    const int below = twipsRect(0, 0, 0, 120).height();
+    setFixedHeight(m_tableHeight + (shown ? m_unsavedNote->height() + below : 0));
 }
 
 void BestTimesDialog::confirmReset()

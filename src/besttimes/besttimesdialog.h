@@ -11,7 +11,7 @@ class SettingsStore;
 // columns, and a button that resets the table. It reads the table afresh each
 // time it loads and keeps nothing of its own. Every close (OK, Enter, Escape,
 // the title bar) calls onClosed, which switches the Timed Fight countdown on
-// again.
+// again. A table that could not be written is shown with a note that says so.
 class BestTimesDialog : public QDialog
 {
     Q_OBJECT
@@ -26,12 +26,15 @@ public:
 private:
     void load();
     void confirmReset();
+    void showUnsavedNote(bool shown);
 
     SettingsStore &m_store;
     QWidget *m_mainWindow;
     std::function<void()> m_onClosed;
     QLabel *m_names = nullptr;
     QLabel *m_scores = nullptr;
+    QLabel *m_unsavedNote = nullptr;
+    int m_tableHeight = 0;
 };
 
 // Shows the Best Times window modally and returns when the player closed it.

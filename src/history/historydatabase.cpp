@@ -2,6 +2,7 @@
 
 #include "history/historycsv.h"
 #include "history/historyschema.h"
+#include "platform/savefailure.h"
 #include "theme/appdir.h"
 
 #include <QCoreApplication>
@@ -9,6 +10,7 @@
 #include <QFile>
 #include <QFileInfo>
 #include <QIODevice>
+#include <QSaveFile>
 #include <QSqlDatabase>
 #include <QSqlError>
 #include <QSqlQuery>
@@ -255,4 +257,21 @@ bool HistoryDatabase::exportCsv(QIODevice &out) const
         return false;
     const QByteArray text = historyCsv(records).toUtf8();
     return out.write(text) == text.size();
+}
+
+QString HistoryDatabase::saveCsv(const QString &path) const
+{
+    QSaveFile file(path);
+    if (!file.open(QIODevice::WriteOnly))
+        return writeFailureReason(path, file.errorString());
+    if (!exportCsv(file)) {
+        if (file.error() != QFileDevice::NoError)
+            return writeFailureReason(path, file.errorString());
+        return QCoreApplication::translate("StatisticsDialog", "The fight history could not be read.");
+    }
+    // commit() alone misses a write that fails as the file closes (a full
+    // disk) and would put an empty file in place of the old one.
+    if (!file.flush() || !file.commit())
+        return writeFailureReason(path, file.errorString());
+    return QString();
 }

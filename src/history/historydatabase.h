@@ -51,6 +51,10 @@ public:
     bool clear();
     // Writes historyCsv() of all fights; false when they cannot be read or written.
     bool exportCsv(QIODevice &out) const;
+    // exportCsv() into the file at path through a temporary file, so that a
+    // failed export leaves the old file as it was. Empty when it succeeded,
+    // else the reason in the player's words.
+    QString saveCsv(const QString &path) const;
 
 private:
     enum class Health { Good, Damaged, Unavailable };

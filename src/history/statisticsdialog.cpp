@@ -20,7 +20,6 @@
 #include <QListWidget>
 #include <QMessageBox>
 #include <QPushButton>
-#include <QSaveFile>
 #include <QShortcut>
 #include <QSplitter>
 #include <QPainter>
@@ -448,20 +447,9 @@ void StatisticsDialog::exportCsv()
                                                           tr("CSV files (*.csv);;All files (*)"));
     if (fileName.isEmpty())
         return;
-    QSaveFile file(fileName);
-    QString error;
-    if (!file.open(QIODevice::WriteOnly))
-        error = file.errorString();
-    else if (!m_database.exportCsv(file))
-        error = file.error() != QFileDevice::NoError ? file.errorString()
-                                                     : tr("The fight history could not be read.");
-    // commit() alone misses a write that fails as the file closes (a full
-    // disk) and would put an empty file in place of the old one.
-    else if (!file.flush() || !file.commit())
-        error = file.errorString();
+    const QString error = m_database.saveCsv(fileName);
     if (error.isEmpty())
         return;
-    file.cancelWriting();
     QMessageBox::warning(this, tr("Export CSV"),
                          tr("The history could not be exported to %1.\n\n%2")
                              .arg(QDir::toNativeSeparators(fileName), error));

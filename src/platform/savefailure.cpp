@@ -32,6 +32,12 @@ WriteProblem writeProblemAt(const QString &path)
     return WriteProblem::Unknown;
 }
 
+QString writeFailureReason(const QString &path, const QString &systemError)
+{
+    const QString reason = saveFailureText(QString(), writeProblemAt(path)).trimmed();
+    return reason.isEmpty() ? systemError : reason;
+}
+
 QString saveFailureText(const QString &whatFailed, WriteProblem problem)
 {
     switch (problem) {
@@ -45,15 +51,17 @@ QString saveFailureText(const QString &whatFailed, WriteProblem problem)
     return whatFailed;
 }
 
-void SaveFailures::report(const QString &kind, const QString &path, const QString &whatFailed)
+void SaveFailures::report(const QString &kind, const QString &path, const QString &whatFailed,
+                          const std::function<void(const QString &)> &showBox)
 {
     const WriteProblem problem = writeProblemAt(path);
     const QString text = saveFailureText(whatFailed, problem);
     const QString cause = kind + u'/' + QString::number(static_cast<int>(problem));
-    if (m_told.contains(cause) || !m_showBox) {
+    const auto &show = showBox ? showBox : m_showBox;
+    if (m_told.contains(cause) || !show) {
         QTextStream(stderr) << "trigoza: " << QString(text).replace(QStringLiteral("\n\n"), QStringLiteral(" ")) << '\n';
         return;
     }
     m_told.insert(cause);
-    m_showBox(text);
+    show(text);
 }

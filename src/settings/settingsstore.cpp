@@ -7,6 +7,7 @@
 #include <QMap>
 #include <QSettings>
 #include <QTextStream>
+#include <algorithm>
 
 namespace {
 
@@ -174,10 +175,20 @@ bool SettingsStore::sync()
             m_settings->setValue(it.key(), it.value());
     }
     m_settings->sync();
-    if (m_settings->status() != QSettings::NoError)
+    m_lastSyncFailed = m_settings->status() != QSettings::NoError;
+    if (m_lastSyncFailed)
         return false;
     m_unsaved.clear();
     return true;
+}
+
+bool SettingsStore::keepsUnsavedIn(const QString &section) const
+{
+    if (!m_lastSyncFailed)
+        return false;
+    const QString prefix = settingsKey(section, QString());
+    return std::any_of(m_unsaved.keyBegin(), m_unsaved.keyEnd(),
+                       [&](const QString &key) { return key.startsWith(prefix, Qt::CaseInsensitive); });
 }
 
 QString SettingsStore::fileName() const

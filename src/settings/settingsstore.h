@@ -36,6 +36,8 @@ public:
     // false when they could not be written. They are then kept for the run,
     // read back as written, and written by the next sync() that succeeds.
     bool sync();
+    // Whether a value of section is kept for the run only, after a write failed.
+    bool keepsUnsavedIn(const QString &section) const;
     QString fileName() const;
 
 private:
@@ -46,4 +48,5 @@ private:
     std::unique_ptr<QSettings> m_settings;
     // The values set since the last write that succeeded.
     QMap<QString, QString> m_unsaved;
+    bool m_lastSyncFailed = false;
 };

@@ -86,7 +86,9 @@ bool AppDialogs::recordBestTime(float timeMs)
                               QCoreApplication::translate("SaveFailures",
                                                           "Your best time was not saved in %1. The game keeps it while "
                                                           "it runs and saves it as soon as it can.")
-                                  .arg(QDir::toNativeSeparators(m_store.fileName())));
+                                  .arg(QDir::toNativeSeparators(m_store.fileName())),
+                              // Before the countdown goes on, like the Best Times window it replaces.
+                              [this](const QString &text) { information(QStringLiteral("Trigoza"), text); });
         resumeTimedFight();
     };
     return ::recordBestTime(m_store, timeMs, askName, showTable, notSaved);

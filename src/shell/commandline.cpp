@@ -2,6 +2,7 @@
 
 #include "history/historydatabase.h"
 #include "language/language.h"
+#include "platform/savefailure.h"
 #include "theme/appdir.h"
 #include "theme/themefolders.h"
 
@@ -109,7 +110,9 @@ int exportHistory(const QString &path)
     QTextStream errors(stderr);
     const auto cannotWrite = [&] {
         errors << "trigoza: "
-               << QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, out.errorString()) << '\n';
+               << QCoreApplication::translate("CommandLine", "cannot write %1: %2")
+                      .arg(path, direct ? out.errorString() : writeFailureReason(path, out.errorString()))
+               << '\n';
         return 1;
     };
     if (!opened)
