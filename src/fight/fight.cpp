@@ -110,6 +110,8 @@ void Fight::startFight()
 
 bool Fight::mayCapture()
 {
+    if (captureForbidden && captureForbidden())
+        return false;
     // A desktop that would ask the player now, its question still unanswered
     // from start-up, would put it over the battlefield: a plain one instead.
     if (m_services.desktop.screenshotPermission() != ScreenshotPermission::Unasked)
@@ -187,10 +189,24 @@ void Fight::toggleTimedFight()
 
 void Fight::timedFightTick()
 {
-    // A timed fight never starts over another fight.
-    if (!m_battlefield)
+    // A timed fight never starts over another fight, nor while held; the
+    // hold's end starts a fresh countdown.
+    if (!m_battlefield) {
+        if (surpriseHeldNow && surpriseHeldNow())
+            return;
         startFight();
+    }
     m_timedFightTimer.setInterval(0);
+}
+
+void Fight::holdTimedFight(bool held)
+{
+    if (held == m_timedFightTimer.isHeld())
+        return;
+    trace(held ? "held" : "released");
+    if (!held && m_timedFightOn && !m_battlefield)
+        armTimedFight();
+    m_timedFightTimer.setHeld(held);
 }
 
 void Fight::mouseMove(QPoint pos, quint64 eventTime)

@@ -64,6 +64,13 @@ public:
     // A dialog of the main window is open: Timed Fight's countdown waits.
     void pauseTimedFight() { m_timedFightTimer.setEnabled(false); }
     void resumeTimedFight() { m_timedFightTimer.setEnabled(true); }
+    // While held, Timed Fight's countdown stands still; let go, a fresh one
+    // starts (as when Timed Fight is switched on).
+    void holdTimedFight(bool held);
+    // Asked right before a timed fight starts: true holds it back.
+    std::function<bool()> surpriseHeldNow;
+    // True while no picture of the desktop may be taken (a locked screen).
+    std::function<bool()> captureForbidden;
 
     // Battlefield input. eventTime is the input event's own timestamp in
     // milliseconds (0 when it has none).

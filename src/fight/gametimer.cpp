@@ -20,8 +20,16 @@ void GameTimer::setEnabled(bool on)
 void GameTimer::setInterval(int ms)
 {
     m_interval = ms <= 0 ? 0 : qMax(ms, m_shortest);
-    if (m_enabled)
+    if (m_enabled && !m_held)
         restart();
+}
+
+void GameTimer::setHeld(bool held)
+{
+    if (held == m_held)
+        return;
+    m_held = held;
+    restart();
 }
 
 void GameTimer::tick()
@@ -31,7 +39,7 @@ void GameTimer::tick()
     if (onTick)
         onTick();
     // A tick that restarted or stopped its own timer has set it up already.
-    if (m_clock && restarts == m_restarts && m_enabled && m_interval > 0)
+    if (m_clock && restarts == m_restarts && m_enabled && !m_held && m_interval > 0)
         scheduleNext();
 }
 
@@ -39,7 +47,7 @@ void GameTimer::restart()
 {
     ++m_restarts;
     m_ticks = 0;
-    if (!m_enabled || m_interval <= 0) {
+    if (!m_enabled || m_held || m_interval <= 0) {
         m_timer.stop();
         return;
     }

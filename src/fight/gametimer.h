@@ -9,7 +9,9 @@
 // A timer with an enabled flag and an interval in milliseconds:
 // - interval 0 never ticks, even when enabled;
 // - enabling it, or setting the interval while enabled, restarts the countdown
-//   with the current interval; disabling stops it.
+//   with the current interval; disabling stops it;
+// - a held timer never ticks, enabled or not; letting it go restarts the
+//   countdown as enabling does.
 // Qt's own timers differ (a 0 ms timer fires at once), hence this class.
 //
 // A timer given a clock keeps to a schedule: tick k is due k intervals after
@@ -27,6 +29,8 @@ public:
     // A positive interval below this runs at it; 0 still never ticks.
     void setShortestInterval(int ms) { m_shortest = ms; }
     bool isEnabled() const { return m_enabled; }
+    void setHeld(bool held);
+    bool isHeld() const { return m_held; }
     int interval() const { return m_interval; }
     // True when the countdown runs, i.e. a tick will come.
     bool isRunning() const { return m_timer.isActive(); }
@@ -45,6 +49,7 @@ private:
     QTimer m_timer;
     const Clock *m_clock;
     bool m_enabled;
+    bool m_held = false;
     int m_interval;
     int m_shortest = 0;
     double m_startMs = 0;

@@ -7,8 +7,10 @@
 #include "battlefield/battlefieldwindow.h"
 #include "fight/fight.h"
 #include "fight/fighttrace.h"
+#include "fight/timedfighthold.h"
 #include "sound/qtsoundplayer.h"
 #include "platform/clock.h"
+#include "platform/holdwatch.h"
 #include "platform/random.h"
 #include "platform/savefailure.h"
 #include "shell/appdialogs.h"
@@ -40,6 +42,21 @@ QString settingsNotSaved(const QString &path)
 {
     return QCoreApplication::translate("SaveFailures", "The settings were not saved in %1.")
         .arg(QDir::toNativeSeparators(path));
+}
+
+// Every watch tells the hold; the ones that look only when asked are asked
+// right before a timed fight starts.
+void watchHolds(TimedFightHold &hold, const std::vector<std::unique_ptr<HoldWatch>> &watches)
+{
+    for (const std::unique_ptr<HoldWatch> &watch : watches)
+        watch->onHold = [&hold](Hold what, bool holds) { hold.set(what, holds); };
+    hold.checkNow = [&watches]() -> std::optional<Hold> {
+        for (const std::unique_ptr<HoldWatch> &watch : watches) {
+            if (const std::optional<Hold> found = watch->checkNow())
+                return found;
+        }
+        return std::nullopt;
+    };
 }
 
 void setProgramIdentity()
@@ -96,8 +113,17 @@ int runTrigoza(QApplication &app)
     dialogs.setTrace(trace.get(), clock);
     dialogs.setFight(&fight);
     Shell shell(options, theme, store, fight, sound);
+    TimedFightHold hold(fight);
+    const std::vector<std::unique_ptr<HoldWatch>> holdWatches = createHoldWatches(desktop->family());
+    watchHolds(hold, holdWatches);
 
     MainWindow window(options, fight, shell, help, mainIcon(), timedFightIcon());
+    window.timedFightStatus = [&] { return hold.statusText(); };
+    hold.onChanged = [&] {
+        window.refresh();
+        if (trace)
+            trace->note("hold", clock.nowMs(), hold.statusText());
+    };
     dialogs.setMainWindow(&window);
     window.openBestTimes = [&](std::function<void()> onClosed) { dialogs.showBestTimes(std::move(onClosed)); };
     window.openOptions = [&](std::function<void()> onClosed) {
@@ -128,9 +154,12 @@ int runTrigoza(QApplication &app)
         battlefields.prepare(desktop->screenGeometry());
         history.database();
         fight.askForScreenshots();
+        for (const std::unique_ptr<HoldWatch> &watch : holdWatches)
+            watch->start();
     });
     reportThemeWarnings(&window, shell.warnings());
     const int status = app.exec();
+    hold.onChanged = nullptr;
     // The settings written at shutdown, and any best time kept since a write failed.
     shownDialogs = nullptr;
     if (!store.sync())

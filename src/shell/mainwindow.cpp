@@ -133,6 +133,8 @@ void MainWindow::refresh()
 {
     m_fightNow->setEnabled(m_fight.canFightNow());
     m_timedFight->setChecked(m_fight.isTimedFightOn());
+    if (timedFightStatus)
+        m_timedFight->setStatusTip(timedFightStatus());
     for (std::size_t i = 0; i < difficultyLevels().size(); ++i)
         m_levels[i]->setChecked(m_options.level == difficultyLevels()[i].level);
     setWindowIcon(m_fight.isTimedFightOn() ? m_timedFightIcon : m_mainIcon);

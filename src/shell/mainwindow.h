@@ -34,6 +34,8 @@ public:
     std::function<void(std::function<void()> onClosed)> openReplayLastFight;
     // Whether the history has a fight to replay; asked as the Game menu opens.
     std::function<bool()> hasFightToReplay;
+    // What holds Timed Fight back, for the Timed Fight command's status tip.
+    std::function<QString()> timedFightStatus;
 
 protected:
     void closeEvent(QCloseEvent *event) override;

@@ -72,9 +72,11 @@ public:
     ScreenshotPermission answer = ScreenshotPermission::Granted;
     int permissionQuestions = 0;
     int forgottenRefusals = 0;
+    int grabs = 0;
     QRect screenGeometry() const override { return {origin, size}; }
     bool grabScreen(QImage &image) override
     {
+        ++grabs;
         if (screen.isNull()) {
             captureProblem = refusal;
             return false;
