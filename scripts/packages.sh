@@ -22,6 +22,7 @@ TRIGOZA_PLAY_PACKAGES=(
   libqt6sql6-sqlite qt6-charts-dev
   libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's (on 13, qt6-base-dev provides it)
   libx11-dev libxext-dev
+  libglib2.0-dev pkgconf # GNOME's settings (its Do Not Disturb), found with pkg-config
   qt6-wayland # to play on a Wayland desktop as a Wayland client
   # The translations: lupdate and lrelease with their CMake functions, and
   # Qt's own translations of its standard texts (OK, Cancel...).
@@ -60,6 +61,7 @@ TRIGOZA_TEST_PACKAGES=(
   # that the cases read it and D-Bus with.
   gnome-shell xdg-desktop-portal-gnome dconf-gsettings-backend libglib2.0-bin libgl1-mesa-dri
   gir1.2-atspi-2.0 python3-dbus
+  gsettings-desktop-schemas # the settings whose Do Not Disturb the unit tests follow
   # The game on X11 under the window managers of GNOME and KDE, with a panel
   # made with python3-xlib.
   mutter kwin-x11 python3-xlib
