@@ -23,6 +23,7 @@ TRIGOZA_PLAY_PACKAGES=(
   libqt6opengl6-dev # Qt6Charts' CMake package needs Qt6OpenGL's (on 13, qt6-base-dev provides it)
   libx11-dev libxext-dev
   libglib2.0-dev pkgconf # GNOME's settings (its Do Not Disturb), found with pkg-config
+  libxss-dev libxi-dev # the X server's idle time and raw input, to notice a player away
   qt6-wayland # to play on a Wayland desktop as a Wayland client
   # The translations: lupdate and lrelease with their CMake functions, and
   # Qt's own translations of its standard texts (OK, Cancel...).
@@ -65,6 +66,8 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on X11 under the window managers of GNOME and KDE, with a panel
   # made with python3-xlib.
   mutter kwin-x11 python3-xlib
+  # A screen locker that holds the keyboard and tells no bus.
+  i3lock
 )
 if [ "$TRIGOZA_DEBIAN" = 12 ]; then
   TRIGOZA_TEST_PACKAGES+=(qml-module-org-kde-kirigami2 qtwayland5)
