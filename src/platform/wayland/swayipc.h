@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QByteArray>
+#include <QJsonObject>
+#include <QLocalSocket>
+#include <QString>
+#include <functional>
+
+// A connection to sway's IPC socket (the protocol i3 began): each message is
+// the magic "i3-ipc", then the payload's length and the message's type as
+// 32-bit numbers in the machine's byte order, then the payload, JSON. A reply
+// has its request's type; an event has the type's high bit set.
+class SwayIpc
+{
+public:
+    enum Type : quint32 {
+        Subscribe = 2,
+        GetTree = 4,
+        WorkspaceEvent = 0x80000000,
+        WindowEvent = 0x80000003,
+    };
+
+    SwayIpc();
+    ~SwayIpc();
+    SwayIpc(const SwayIpc &) = delete;
+    SwayIpc &operator=(const SwayIpc &) = delete;
+
+    void connectTo(const QString &path);
+    void send(Type type, const QByteArray &payload = {});
+
+    std::function<void()> onConnected;
+    // Each message whose payload is a JSON object; others are passed over.
+    std::function<void(quint32 type, const QJsonObject &payload)> onMessage;
+    // The connection failed or ended, or what came was no message: nothing
+    // more comes. Told once.
+    std::function<void(const QString &why)> onLost;
+
+private:
+    void read();
+    void lose(const QString &why);
+
+    QLocalSocket m_socket;
+    QByteArray m_buffer;
+    bool m_lost = false;
+};

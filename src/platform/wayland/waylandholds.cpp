@@ -1,0 +1,38 @@
+#include "platform/wayland/waylandholds.h"
+
+#include "platform/wayland/swayholdwatch.h"
+#include "platform/wayland/waylandidlewatch.h"
+
+#include <QGuiApplication>
+#include <QTextStream>
+
+namespace {
+
+int awayAfterMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TRIGOZA_AWAY_AFTER_MS", &ok);
+    return ok && ms > 0 ? ms : AwayAfterMs;
+}
+
+bool onSway()
+{
+    const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
+    return desktops.contains("sway");
+}
+
+} // namespace
+
+std::vector<std::unique_ptr<HoldWatch>> createWaylandHoldWatches()
+{
+    std::vector<std::unique_ptr<HoldWatch>> watches;
+    if (QGuiApplication::platformName().startsWith(u"wayland"))
+        watches.push_back(std::make_unique<WaylandIdleWatch>(awayAfterMs()));
+    const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
+    if (!swaySocket.isEmpty())
+        watches.push_back(std::make_unique<SwayHoldWatch>(swaySocket));
+    else if (onSway())
+        QTextStream(stderr) << "trigoza: sway's IPC socket is not known (SWAYSOCK is not set): "
+                               "a full-screen program in front is not noticed\n";
+    return watches;
+}
