@@ -92,7 +92,7 @@ void TestHelp::shippedFileHasEveryTopicTheGameAsksFor()
     QString error;
     const HelpFile file = loadHelpFile(path, &error);
     QVERIFY2(error.isEmpty(), qPrintable(path + QStringLiteral(": ") + error));
-    for (int topic : {1, 2, 3, 4, 5, 6, 7, 8, 10, 11, 12, 13, 14}) {
+    for (int topic : {1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13, 14, 15, 16, 17}) {
         QVERIFY2(file.topic(topic), qPrintable(QStringLiteral("topic %1").arg(topic)));
         QVERIFY(!file.topic(topic)->markdown.trimmed().isEmpty());
     }

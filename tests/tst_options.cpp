@@ -19,7 +19,8 @@
 static auto optionFields(const Options &o)
 {
     return std::make_tuple(o.soundEffects, o.messages, o.blood, o.clearScreen, o.aimLines, o.smoothAnimation,
-                           o.scramble, o.unlimitedArmor, o.customDelay, o.difficultyDelay);
+                           o.scramble, o.unlimitedArmor, o.customDelay, o.difficultyDelay, o.fullScreenHolds,
+                           o.trayIcon, o.startWithDesktop);
 }
 
 class TestOptions : public QObject
@@ -129,8 +130,10 @@ void TestOptions::loadShowsState()
     QFETCH(bool, on);
     m_options.messages = m_options.unlimitedArmor = m_options.clearScreen = on;
     m_options.blood = m_options.aimLines = m_options.scramble = on;
+    m_options.fullScreenHolds = m_options.trayIcon = m_options.startWithDesktop = on;
     m_dialog = open();
-    for (const char *name : {"messages", "unlimitedArmor", "clearScreen", "blood", "aim", "scramble"})
+    for (const char *name : {"messages", "unlimitedArmor", "clearScreen", "blood", "aim", "scramble",
+                             "fullScreenHolds", "trayIcon", "startWithDesktop"})
         QVERIFY2(control<QCheckBox>(name)->isChecked() == on, name);
     QVERIFY(control<QRadioButton>("smoothMode")->isChecked());
     QVERIFY(!control<QRadioButton>("fastMode")->isChecked());
@@ -139,12 +142,15 @@ void TestOptions::loadShowsState()
 void TestOptions::okCopiesEveryBox()
 {
     m_dialog = open();
-    for (const char *name : {"messages", "clearScreen", "blood", "aim", "scramble", "soundEffects"})
+    for (const char *name : {"messages", "clearScreen", "blood", "aim", "scramble", "soundEffects", "startWithDesktop"})
         control<QCheckBox>(name)->setChecked(true);
+    for (const char *name : {"fullScreenHolds", "trayIcon"})
+        control<QCheckBox>(name)->setChecked(false);
     control<QRadioButton>("fastMode")->setChecked(true);
     control<QPushButton>("okButton")->click();
     QVERIFY(m_options.messages && m_options.clearScreen && m_options.blood && m_options.aimLines && m_options.scramble
-            && m_options.soundEffects);
+            && m_options.soundEffects && m_options.startWithDesktop);
+    QVERIFY(!m_options.fullScreenHolds && !m_options.trayIcon);
     QVERIFY(!m_options.smoothAnimation);
     QVERIFY(!m_options.unlimitedArmor);
     QCOMPARE(m_closed, 1);
@@ -234,7 +240,8 @@ void TestOptions::closingWithoutOkChangesNothing()
     QVERIFY(QTest::qWaitForWindowExposed(m_dialog.get()));
     QTest::keyClick(control<QSlider>("customDelay"), Qt::Key_PageUp);
     QCOMPARE(control<QSlider>("customDelay")->value(), 1001);
-    for (const char *name : {"soundEffects", "messages", "unlimitedArmor", "blood", "aim"})
+    for (const char *name : {"soundEffects", "messages", "unlimitedArmor", "blood", "aim", "fullScreenHolds", "trayIcon",
+                             "startWithDesktop"})
         control<QCheckBox>(name)->toggle();
     control<QRadioButton>("fastMode")->click();
 
@@ -259,7 +266,8 @@ void TestOptions::rightClickTargets_data()
         {"clearScreen", 5}, {"blood", 6},        {"scramble", 13},      {"smoothMode", 7},
         {"fastMode", 7},      {"animation", 7},    {"okButton", 11},         {"cancelButton", 12},
         {"customDelayGroup", 8}, {"shortLabel", 8},    {"longLabel", 8},         {"customDelay", 8},
-        {"appearance", -1},  {"OptionsDialog", -1}};
+        {"appearance", -1},  {"OptionsDialog", -1},   {"fullScreenHolds", 15}, {"timedFightGroup", 15},
+        {"trayIcon", 16},    {"startWithDesktop", 17}, {"desktop", -1}};
     for (const auto &[name, topic] : rows)
         QTest::newRow(name) << QString::fromLatin1(name) << topic;
 }
@@ -328,6 +336,8 @@ void TestOptions::questionMarkModeShowsControlsTopic_data()
     QTest::addColumn<int>("topic");
     QTest::newRow("blood box") << "blood" << QPoint(5, 5) << 6;
     QTest::newRow("appearence frame's own area") << "appearance" << QPoint(150, 70) << 10;
+    QTest::newRow("desktop frame's own area") << "desktop" << QPoint(150, 5) << 9;
+    QTest::newRow("start with the desktop box") << "startWithDesktop" << QPoint(5, 5) << 17;
     QTest::newRow("short label") << "shortLabel" << QPoint(3, 3) << 8;
     QTest::newRow("greyed aim box") << "aim" << QPoint(5, 5) << 4;
 }
@@ -365,7 +375,7 @@ void TestOptions::tabOrder()
     m_dialog = open();
     const QStringList expected = {"soundEffects", "messages", "unlimitedArmor", "aim", "clearScreen",
                                   "blood", "scramble", "smoothMode", "fastMode", "customDelay",
-                                  "okButton", "cancelButton"};
+                                  "fullScreenHolds", "trayIcon", "startWithDesktop", "okButton", "cancelButton"};
     QStringList chain;
     QWidget *w = control<QWidget>("soundEffects");
     do {
@@ -389,7 +399,14 @@ void TestOptions::layout_data()
     QTest::newRow("customDelayGroup") << "customDelayGroup" << "OptionsDialog" << "Custom &delay" << QRect(120, 2640, 3015, 1057);
     QTest::newRow("longLabel") << "longLabel" << "customDelayGroup" << "Long" << QRect(2520, 240, 360, 195);
     QTest::newRow("customDelay") << "customDelay" << "customDelayGroup" << "" << QRect(120, 480, 2775, 450);
-    QTest::newRow("cancelButton") << "cancelButton" << "OptionsDialog" << "Cancel" << QRect(2040, 3812, 1095, 375);
+    QTest::newRow("timedFightGroup") << "timedFightGroup" << "OptionsDialog" << "Timed Fight" << QRect(120, 3817, 3015, 615);
+    QTest::newRow("fullScreenHolds") << "fullScreenHolds" << "timedFightGroup" << "Not during &full screen"
+                                     << QRect(120, 240, 2775, 255);
+    QTest::newRow("desktop") << "desktop" << "OptionsDialog" << "Desktop" << QRect(120, 4552, 3015, 975);
+    QTest::newRow("trayIcon") << "trayIcon" << "desktop" << "Show in the system tra&y" << QRect(120, 240, 2775, 255);
+    QTest::newRow("startWithDesktop") << "startWithDesktop" << "desktop" << "Start &with the desktop"
+                                      << QRect(120, 600, 2775, 255);
+    QTest::newRow("cancelButton") << "cancelButton" << "OptionsDialog" << "Cancel" << QRect(2040, 5647, 1095, 375);
 }
 
 void TestOptions::layout()
@@ -427,7 +444,8 @@ void TestOptions::captionsFitWithoutOverlap()
 {
     m_dialog = open();
     for (QWidget *container : {static_cast<QWidget *>(m_dialog.get()), control<QWidget>("appearance"),
-                               control<QWidget>("animation"), control<QWidget>("customDelayGroup")}) {
+                               control<QWidget>("animation"), control<QWidget>("customDelayGroup"),
+                               control<QWidget>("timedFightGroup"), control<QWidget>("desktop")}) {
         QList<QWidget *> children;
         for (QWidget *w : container->findChildren<QWidget *>(Qt::FindDirectChildrenOnly)) {
             if (!w->isWindow())
@@ -450,7 +468,7 @@ void TestOptions::windowAndSlider()
 {
     m_dialog = open();
     QCOMPARE(m_dialog->windowTitle(), QStringLiteral("Trigoza Options"));
-    QCOMPARE(m_dialog->size(), QSize(twipsToPixelsX(3270), twipsToPixelsY(4275)));
+    QCOMPARE(m_dialog->size(), QSize(twipsToPixelsX(3270), twipsToPixelsY(6110)));
     QCOMPARE(m_dialog->minimumSize(), m_dialog->maximumSize());
     const Qt::WindowFlags flags = m_dialog->windowFlags();
     QVERIFY(flags.testFlag(Qt::WindowContextHelpButtonHint));

@@ -83,13 +83,15 @@ void TestStartup::firstStartWithEmptyStore()
     const QPointF window(0, 0);
     f.shell.shutDown(&window);
     const QStringList expected = {"Aim", "Animation", "Animation Speed", "Blood", "Clear Screen", "Custom",
-                                  "Difficulty", "First Run", "Intermediate", "Messages", "Path", "Scramble",
-                                  "Sound Effects", "Window_X", "Window_Y"};
+                                  "Difficulty", "First Run", "Intermediate", "Messages", "Not During Full Screen",
+                                  "Path", "Scramble", "Sound Effects", "Start With Desktop", "Tray Icon",
+                                  "Window_X", "Window_Y"};
     QCOMPARE(settingsKeys(f.store), expected);
     const QList<QPair<QString, QString>> values = {
         {"Custom", "1"}, {"Difficulty", "Intermediate"}, {"Messages", "True"}, {"Blood", "True"},
         {"Clear Screen", "False"}, {"Aim", "False"}, {"Scramble", "False"}, {"Animation", "True"},
-        {"Window_X", "0"}, {"Window_Y", "0"}, {"Sound Effects", outputs ? "True" : "False"}};
+        {"Window_X", "0"}, {"Window_Y", "0"}, {"Sound Effects", outputs ? "True" : "False"},
+        {"Not During Full Screen", "True"}, {"Tray Icon", "True"}, {"Start With Desktop", "False"}};
     for (const auto &[key, value] : values)
         QCOMPARE(f.setting(key), value);
 }
@@ -138,6 +140,12 @@ void TestStartup::storedValues_data()
     QTest::newRow("boolean in any case") << "Messages" << "false" << "False";
     QTest::newRow("boolean that is neither") << "Messages" << "yes" << "True";
     QTest::newRow("boolean as number") << "Blood" << "0" << "False";
+    QTest::newRow("full screen off") << "Not During Full Screen" << "False" << "False";
+    QTest::newRow("full screen unreadable") << "Not During Full Screen" << "sometimes" << "True";
+    QTest::newRow("tray off") << "Tray Icon" << "FALSE" << "False";
+    QTest::newRow("tray empty") << "Tray Icon" << "" << "True";
+    QTest::newRow("start with desktop on") << "Start With Desktop" << "1" << "True";
+    QTest::newRow("start with desktop unreadable") << "Start With Desktop" << "on" << "False";
     QTest::newRow("custom not a number") << "Custom" << "abc" << "1";
     QTest::newRow("custom zero") << "Custom" << "0" << "1";
     QTest::newRow("custom negative") << "Custom" << "-40" << "1";

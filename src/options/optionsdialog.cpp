@@ -71,7 +71,7 @@ OptionsDialog::OptionsDialog(Options &options, bool soundAvailable, HelpViewer &
     , m_help(help)
     , m_onClosed(std::move(onClosed))
 {
-    setUpGameDialog(this, QStringLiteral("OptionsDialog"), tr("Trigoza Options"), 3270, 4275);
+    setUpGameDialog(this, QStringLiteral("OptionsDialog"), tr("Trigoza Options"), 3270, 6110);
 
     createControls();
     connectControls();
@@ -98,6 +98,12 @@ void OptionsDialog::createControls()
     m_shortLabel = named(new QLabel(tr("Short"), m_customDelayGroup), "shortLabel");
     m_longLabel = named(new QLabel(tr("Long"), m_customDelayGroup), "longLabel");
     m_customDelay = named(new QSlider(Qt::Horizontal, m_customDelayGroup), "customDelay");
+    m_timedFightGroup = named(new QGroupBox(tr("Timed Fight"), this), "timedFightGroup");
+    m_fullScreenHolds = named(new QCheckBox(tr("Not during &full screen"), m_timedFightGroup),
+                              "fullScreenHolds");
+    m_desktop = named(new QGroupBox(tr("Desktop"), this), "desktop");
+    m_trayIcon = named(new QCheckBox(tr("Show in the system tra&y"), m_desktop), "trayIcon");
+    m_startWithDesktop = named(new QCheckBox(tr("Start &with the desktop"), m_desktop), "startWithDesktop");
     m_okButton = named(new QPushButton(tr("OK"), this), "okButton");
     m_cancelButton = named(new QPushButton(tr("Cancel"), this), "cancelButton");
 
@@ -150,11 +156,16 @@ void OptionsDialog::placeControls()
     m_shortLabel->setGeometry(twipsRect(120, 240, 375, 195));
     m_longLabel->setGeometry(twipsRect(2520, 240, 360, 195));
     m_customDelay->setGeometry(twipsRect(120, 480, 2775, 450));
-    m_okButton->setGeometry(twipsRect(120, 3812, 1095, 375));
-    m_cancelButton->setGeometry(twipsRect(2040, 3812, 1095, 375));
+    m_timedFightGroup->setGeometry(twipsRect(120, 3817, 3015, 615));
+    m_fullScreenHolds->setGeometry(twipsRect(120, 240, 2775, 255));
+    m_desktop->setGeometry(twipsRect(120, 4552, 3015, 975));
+    m_trayIcon->setGeometry(twipsRect(120, 240, 2775, 255));
+    m_startWithDesktop->setGeometry(twipsRect(120, 600, 2775, 255));
+    m_okButton->setGeometry(twipsRect(120, 5647, 1095, 375));
+    m_cancelButton->setGeometry(twipsRect(2040, 5647, 1095, 375));
     for (QWidget *captioned : std::initializer_list<QWidget *>{
              m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen, m_blood, m_scramble, m_smoothMode,
-             m_fastMode, m_shortLabel, m_longLabel})
+             m_fastMode, m_shortLabel, m_longLabel, m_fullScreenHolds, m_trayIcon, m_startWithDesktop})
         fitCaption(captioned);
     widenToFit(this);
 }
@@ -163,8 +174,9 @@ void OptionsDialog::chainTabOrder()
 {
     const QList<QWidget *> order = {m_soundEffects, m_messages, m_unlimitedArmor, m_aim, m_clearScreen,
                                     m_blood, m_scramble, m_smoothMode, m_fastMode, m_customDelay,
-                                    m_okButton, m_cancelButton, m_customDelayGroup, m_appearance,
-                                    m_animation, m_shortLabel, m_longLabel};
+                                    m_fullScreenHolds, m_trayIcon, m_startWithDesktop, m_okButton,
+                                    m_cancelButton, m_customDelayGroup, m_appearance, m_animation,
+                                    m_timedFightGroup, m_desktop, m_shortLabel, m_longLabel};
     for (qsizetype i = 1; i < order.size(); ++i)
         QWidget::setTabOrder(order.at(i - 1), order.at(i));
 }
@@ -175,7 +187,8 @@ void OptionsDialog::setHelpTopics()
         {m_soundEffects, 1},       {m_messages, 2},     {m_appearance, 10},   {m_unlimitedArmor, 3}, {m_aim, 4},
         {m_clearScreen, 5}, {m_blood, 6},       {m_scramble, 13},  {m_animation, 7},    {m_smoothMode, 7},
         {m_fastMode, 7},        {m_customDelayGroup, 8}, {m_shortLabel, 8},  {m_longLabel, 8},         {m_customDelay, 8},
-        {m_okButton, 11},      {m_cancelButton, 12}};
+        {m_okButton, 11},      {m_cancelButton, 12},    {m_timedFightGroup, 15}, {m_fullScreenHolds, 15},
+        {m_desktop, 9},        {m_trayIcon, 16},        {m_startWithDesktop, 17}};
     for (const auto &[control, topic] : topics) {
         m_topics.insert(control, topic);
         control->installEventFilter(this);
@@ -200,6 +213,9 @@ void OptionsDialog::load(const QIcon &icon, QWidget *mainWindow)
     m_blood->setChecked(m_options.blood);
     m_aim->setChecked(m_options.aimLines);
     m_scramble->setChecked(m_options.scramble);
+    m_fullScreenHolds->setChecked(m_options.fullScreenHolds);
+    m_trayIcon->setChecked(m_options.trayIcon);
+    m_startWithDesktop->setChecked(m_options.startWithDesktop);
 
     if (m_options.smoothAnimation)
         m_smoothMode->setChecked(true);
@@ -222,6 +238,9 @@ void OptionsDialog::apply()
     m_options.scramble = m_scramble->isChecked();
     m_options.soundEffects = m_soundEffects->isChecked();
     m_options.smoothAnimation = m_smoothMode->isChecked();
+    m_options.fullScreenHolds = m_fullScreenHolds->isChecked();
+    m_options.trayIcon = m_trayIcon->isChecked();
+    m_options.startWithDesktop = m_startWithDesktop->isChecked();
     if (m_delayMoved)
         m_options.customDelay = static_cast<int16_t>(m_customDelay->value());
     if (m_options.level == Level::Custom)
@@ -250,7 +269,7 @@ QWidget *OptionsDialog::rightClickTarget(QWidget *control) const
 {
     if (control == m_customDelayGroup || control == m_shortLabel || control == m_longLabel || control == m_customDelay)
         return m_customDelay;
-    if (control == m_appearance || !m_topics.contains(control))
+    if (control == m_appearance || control == m_desktop || !m_topics.contains(control))
         return nullptr;
     return control;
 }

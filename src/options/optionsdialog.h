@@ -72,6 +72,11 @@ private:
     QLabel *m_shortLabel = nullptr;
     QLabel *m_longLabel = nullptr;
     QSlider *m_customDelay = nullptr;
+    QGroupBox *m_timedFightGroup = nullptr;
+    QCheckBox *m_fullScreenHolds = nullptr;
+    QGroupBox *m_desktop = nullptr;
+    QCheckBox *m_trayIcon = nullptr;
+    QCheckBox *m_startWithDesktop = nullptr;
     QPushButton *m_okButton = nullptr;
     QPushButton *m_cancelButton = nullptr;
     QMenu *m_whatsThisMenu = nullptr;

@@ -31,6 +31,10 @@ struct Options
     bool smoothAnimation = false; // true: smooth mode, false: fast mode
     bool scramble = false;
     bool unlimitedArmor = false; // never stored
+    // Where the game lives on the desktop.
+    bool fullScreenHolds = true;   // no timed fight while a full-screen program is in front
+    bool trayIcon = true;          // an icon in the system tray, where the desktop has one
+    bool startWithDesktop = false; // an autostart entry in the user's configuration folder
 
     Level level = Level::Intermediate; // the menu is created with Intermediate checked
     int16_t difficultyDelay = 0;       // ms per frame of the chosen level

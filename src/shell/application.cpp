@@ -14,9 +14,12 @@
 #include "platform/random.h"
 #include "platform/savefailure.h"
 #include "shell/appdialogs.h"
+#include "shell/autostart.h"
+#include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 #include "shell/shell.h"
+#include "shell/trayicon.h"
 #include "theme/appdir.h"
 #include "theme/icons.h"
 #include "theme/theme.h"
@@ -124,10 +127,22 @@ int runTrigoza(QApplication &app)
         if (trace)
             trace->note("hold", clock.nowMs(), hold.statusText());
     };
+    TrayIcon tray(window, fight, hold);
+    const AutostartEntry autostart;
+    // At start and whenever the Options dialog closes.
+    const auto applyDesktopOptions = [&] {
+        hold.setFullScreenHolds(options.fullScreenHolds);
+        tray.setWanted(options.trayIcon);
+    };
     dialogs.setMainWindow(&window);
     window.openBestTimes = [&](std::function<void()> onClosed) { dialogs.showBestTimes(std::move(onClosed)); };
     window.openOptions = [&](std::function<void()> onClosed) {
-        dialogs.showOptions(options, sound.outputCount() > 0, mainIcon(), std::move(onClosed));
+        dialogs.showOptions(options, sound.outputCount() > 0, mainIcon(), [&, onClosed = std::move(onClosed)] {
+            applyDesktopOptions();
+            applyStartWithDesktop(options, autostart, saveFailures);
+            if (onClosed)
+                onClosed();
+        });
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
     window.openStatistics = [&](std::function<void()> onClosed) {
@@ -144,10 +159,16 @@ int runTrigoza(QApplication &app)
             onClosed();
     };
 
+    const bool minimized = startsMinimized(QCoreApplication::arguments());
+    if (minimized)
+        window.setWindowState(Qt::WindowMinimized); // taken as the window is shown
     if (!window.startUp(themeFolders, QDir::toNativeSeparators(QCoreApplication::applicationDirPath()))) {
         QMessageBox::critical(&window, QStringLiteral("Trigoza"), shell.fatalMessage());
         return 1;
     }
+    applyDesktopOptions();
+    if (minimized && tray.isShown())
+        window.hide();
     sound.setSoundFiles(theme.soundFiles());
     // Once the event loop runs, i.e. after the main window is drawn.
     QTimer::singleShot(0, &window, [&] {

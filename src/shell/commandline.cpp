@@ -45,21 +45,20 @@ bool isOneOf(const QString &name, const std::array<const char *, N> &names)
 }
 
 // The arguments without those of Qt's own options.
-QStringList gameArguments(int argc, char **argv)
+QStringList gameArguments(const QStringList &all)
 {
     QStringList arguments;
-    for (int i = 0; i < argc; ++i) {
-        const QString argument = QString::fromLocal8Bit(argv[i]);
+    for (qsizetype i = 0; i < all.size(); ++i) {
+        const QString &argument = all.at(i);
         const QString name = i > 0 ? optionName(argument) : QString();
         if (argument == QLatin1String("--")) {
-            while (i < argc)
-                arguments.append(QString::fromLocal8Bit(argv[i++]));
+            arguments += all.mid(i);
             break;
         }
         if (isOneOf(name, QtFlagOptions) || name.startsWith(QLatin1String("qmljsdebugger")))
             continue;
         if (isOneOf(name, QtValueOptions)) {
-            if (!argument.contains(u'=') && i + 1 < argc)
+            if (!argument.contains(u'=') && i + 1 < all.size())
                 ++i;
             continue;
         }
@@ -68,9 +67,18 @@ QStringList gameArguments(int argc, char **argv)
     return arguments;
 }
 
+QStringList gameArguments(int argc, char **argv)
+{
+    QStringList all;
+    for (int i = 0; i < argc; ++i)
+        all.append(QString::fromLocal8Bit(argv[i]));
+    return gameArguments(all);
+}
+
 struct GameOptions
 {
     QCommandLineOption exportHistory;
+    QCommandLineOption minimized;
 };
 
 // The texts go through translate(): in English before the application exists.
@@ -79,22 +87,32 @@ GameOptions addOptions(QCommandLineParser &parser)
     parser.setApplicationDescription(QCoreApplication::translate("CommandLine", "A quick-draw reflex game on your own desktop."));
     parser.addHelpOption();
     parser.addVersionOption();
-    GameOptions options{QCommandLineOption(
-        QStringLiteral("export-history"),
-        QCoreApplication::translate("CommandLine",
-                                    "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
-        QCoreApplication::translate("CommandLine", "path"))};
+    GameOptions options{
+        QCommandLineOption(QStringLiteral("export-history"),
+                           QCoreApplication::translate(
+                               "CommandLine",
+                               "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
+                           QCoreApplication::translate("CommandLine", "path")),
+        QCommandLineOption(QStringLiteral("minimized"),
+                           QCoreApplication::translate("CommandLine",
+                                                       "Starts the game with its window hidden in the system tray, "
+                                                       "or minimized where there is no tray."))};
     parser.addOption(options.exportHistory);
+    parser.addOption(options.minimized);
     return options;
 }
 
 // Whether the arguments ask for an answer rather than the game: a bad command
-// line, or any option of the game's own, none of which opens a window.
+// line, or any option of the game's own but --minimized, which starts it.
 bool asksForCommandLine(const QStringList &arguments)
 {
     QCommandLineParser parser;
-    addOptions(parser);
-    return !parser.parse(arguments) || !parser.optionNames().isEmpty();
+    const GameOptions options = addOptions(parser);
+    if (!parser.parse(arguments))
+        return true;
+    QStringList asked = parser.optionNames();
+    asked.removeAll(options.minimized.names().constFirst());
+    return !asked.isEmpty();
 }
 
 // A file through a temporary one, so that a failed export leaves what the
@@ -157,6 +175,13 @@ int answer(const QStringList &arguments)
 }
 
 } // namespace
+
+bool startsMinimized(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    const GameOptions options = addOptions(parser);
+    return parser.parse(gameArguments(arguments)) && parser.isSet(options.minimized);
+}
 
 std::optional<int> runCommandLine(int argc, char **argv)
 {

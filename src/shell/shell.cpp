@@ -87,6 +87,9 @@ void Shell::readOptions()
     m_options.aimLines = readBoolean(QStringLiteral("Aim"), false);
     m_options.scramble = readBoolean(QStringLiteral("Scramble"), false);
     m_options.smoothAnimation = readBoolean(QStringLiteral("Animation"), true);
+    m_options.fullScreenHolds = readBoolean(QStringLiteral("Not During Full Screen"), true);
+    m_options.trayIcon = readBoolean(QStringLiteral("Tray Icon"), true);
+    m_options.startWithDesktop = readBoolean(QStringLiteral("Start With Desktop"), false);
 }
 
 void Shell::readAnimationSpeed()
@@ -148,5 +151,8 @@ void Shell::shutDown(const QPointF *windowTwips)
     write(QStringLiteral("Aim"), booleanText(m_options.aimLines));
     write(QStringLiteral("Scramble"), booleanText(m_options.scramble));
     write(QStringLiteral("Animation"), booleanText(m_options.smoothAnimation));
+    write(QStringLiteral("Not During Full Screen"), booleanText(m_options.fullScreenHolds));
+    write(QStringLiteral("Tray Icon"), booleanText(m_options.trayIcon));
+    write(QStringLiteral("Start With Desktop"), booleanText(m_options.startWithDesktop));
     m_store.sync();
 }
