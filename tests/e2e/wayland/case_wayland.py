@@ -6,12 +6,16 @@
                                once per run, a message after the fight
     case_wayland.py fractional at output scale 1.5, the frozen desktop is the
                                desktop pixel for pixel, but for the enemy
+    case_wayland.py holds      Timed Fight held while a terminal is full screen
+                               in front, and while the player is away, until
+                               the next input
 """
 
 import contextlib
 import glob
 import os
 import re
+import shutil
 import subprocess
 import sys
 import time
@@ -182,8 +186,48 @@ def fractional():
         check(titles == ["Trigoza"], "leaving the fight showed %s, not the cowardice box" % titles)
 
 
+TIMED = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
+ON = "Timed_Fight:_on"
+FULL_SCREEN = "Timed_Fight:_held:_a_full-screen_program"
+AWAY = "Timed_Fight:_held:_you_are_away"
+
+
+def wait_hold(game, status, timeout, what):
+    """Waits until the trace's last hold note is status."""
+    wait_until(lambda: game.events("hold") and game.events("hold")[-1][2] == status, timeout, what)
+
+
+def holds():
+    if not shutil.which("foot"):
+        print("SKIP: no foot terminal to put full screen")
+        sys.exit(77)
+    with WaylandGame(settings={"Settings": TIMED}) as game, \
+            open(os.path.join(work_dir(), "foot.log"), "ab") as log:
+        terminal = subprocess.Popen(["foot", "sleep", "600"], stdin=subprocess.DEVNULL, stdout=log,
+                                    stderr=subprocess.STDOUT)
+        try:
+            window = wait_until(lambda: game.sway.windows(terminal.pid), 10, "the terminal's window")[0]
+            subprocess.run(["swaymsg", "[con_id=%d] focus, fullscreen enable" % window["id"]],
+                           check=True, capture_output=True, timeout=10)
+            wait_hold(game, FULL_SCREEN, 5, "the hold of the full-screen terminal in front")
+            subprocess.run(["swaymsg", "[con_id=%d] fullscreen disable" % window["id"]],
+                           check=True, capture_output=True, timeout=10)
+            wait_hold(game, ON, 5, "the end of the hold once the terminal leaves full screen")
+        finally:
+            terminal.terminate()
+            terminal.wait(5)
+
+    # No input from here on: away after 2 s, and back at the pointer's move.
+    with WaylandGame(settings={"Settings": TIMED}, env={"TRIGOZA_AWAY_AFTER_MS": "2000"}) as game, \
+            contextlib.closing(Pointer()) as pointer:
+        wait_hold(game, AWAY, 8, "the hold of a player away")
+        pointer.move(*PARK)
+        pointer.move(PARK[0] - 10, PARK[1] - 10)
+        wait_hold(game, ON, 3, "the end of the hold at the player's return")
+
+
 def main():
-    run_named_case({"duel": duel, "no_portal": no_portal, "fractional": fractional}, __doc__)
+    run_named_case({"duel": duel, "no_portal": no_portal, "fractional": fractional, "holds": holds}, __doc__)
 
 
 if __name__ == "__main__":
