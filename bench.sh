@@ -7,9 +7,11 @@
 # server started here is stopped at the end), and prints one table of medians
 # and spreads against the targets.
 # The table is also left in build-bench/bench-results/table.md, beside the raw
-# results.
+# results. A stage that fails (a benchmark, a desktop) leaves its rows saying
+# why and where its log is; the script then ends with status 1, after the table.
+# Only the report's own tests and the build stop it before the table.
 #
-#   ./bench.sh                    # everything, about six minutes
+#   ./bench.sh                    # everything, about eight minutes
 #   BENCH_RUNS=5 ./bench.sh       # fewer fights per end-to-end figure (default 20)
 #   BENCH_REPETITIONS=3 ./bench.sh  # fewer micro-benchmark repetitions (default 10)
 set -euo pipefail
@@ -18,13 +20,22 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 
 # The latency tool talks to the X server itself: input, screen, drawing
-# reports and the input events' timestamps.
+# reports and the input events' timestamps. Debian 12 and 13 name these alike.
 bench_packages=(libxtst-dev libxdamage-dev libxi-dev libxext-dev)
 trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[@]}" "${bench_packages[@]}"
 
+# The table's own assembly is tested before anything is measured.
+python3 -B -m unittest discover -s bench -p 'test_*.py'
+
 build="build-bench"
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
-cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_bench_replay trigoza_latency
+launcher=()
+if command -v ccache >/dev/null 2>&1; then
+  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
+fi
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF \
+  "${launcher[@]}" >/dev/null
+cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_bench_replay \
+  trigoza_latency trigoza_minimal_window
 
 out="$build/bench-results"
 mkdir -p "$out"
@@ -32,74 +43,79 @@ mkdir -p "$out"
 BENCH_LOAD_BEFORE=$(cut -d' ' -f1-3 /proc/loadavg)
 export BENCH_LOAD_BEFORE
 
-# Runs "$@" with its output in the log $1; shows the log if it fails.
-logged() {
-  local log=$1
-  shift
-  if ! "$@" >"$log" 2>&1; then
-    echo "bench: failed: $* (log: $log)" >&2
-    cat "$log" >&2
-    exit 1
+# A stage that fails stops nothing: it leaves RESULT.failed (its status and
+# log) in place of RESULT, its rows in the table say why, and the script ends
+# with an error once the table is printed.
+failures=()
+record_failure() {
+  local result=$1 status=$2 log=$3
+  printf '{"status": %d, "log": "%s"}\n' "$status" "$log" >"$result.failed"
+  failures+=("$log")
+  echo "bench: failed with status $status (log: $log); the table will say why:" >&2
+  tail -n 5 "$log" >&2
+}
+
+# Runs "$@" with its output in the log $2, for the results $1.
+measure() {
+  local result=$1 log=$2
+  shift 2
+  rm -f "$result" "$result.failed"
+  local status=0
+  "$@" >"$log" 2>&1 || status=$?
+  if [ "$status" -ne 0 ]; then
+    record_failure "$result" "$status" "$log"
   fi
 }
 
-echo "Micro-benchmarks ($out/micro.txt)..."
-logged "$out/micro.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench" \
-  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
-  --benchmark_out="$out/micro.json" --benchmark_out_format=json
-
-echo "History benchmarks ($out/history.txt)..."
-logged "$out/history.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_history" \
-  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
-  --benchmark_out="$out/history.json" --benchmark_out_format=json
-
-echo "Replay benchmarks ($out/replay.txt)..."
-logged "$out/replay.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/trigoza_bench_replay" \
-  --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
-  --benchmark_out="$out/replay.json" --benchmark_out_format=json
+micro() {
+  local name=$1
+  echo "${name^} benchmarks ($out/$name.txt)..."
+  measure "$out/$name.json" "$out/$name.txt" env QT_QPA_PLATFORM=offscreen "$build/bench/$2" \
+    --benchmark_repetitions="${BENCH_REPETITIONS:-10}" \
+    --benchmark_out="$out/$name.json" --benchmark_out_format=json
+}
+micro micro trigoza_bench
+micro history trigoza_bench_history
+micro replay trigoza_bench_replay
 
 echo "End-to-end figures on a private desktop ($out/latency.txt)..."
-logged "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
-  --program "$build/bin/trigoza" --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
+measure "$out/latency.json" "$out/latency.txt" bash tests/e2e/session.sh "$build/bench/trigoza_latency" \
+  --program "$build/bin/trigoza" --reference "$build/bench/trigoza_minimal_window" \
+  --runs "${BENCH_RUNS:-20}" --json "$out/latency.json"
 
-# The desktop runs as a user of its own, which needs root; without it the
-# Wayland rows say so.
-echo "Wayland figures on a private headless desktop ($out/wayland.txt)..."
-rm -f "$out/wayland.json"
-wayland_status=0
-TRIGOZA_BIN="$build/bin/trigoza" E2E_WORKDIR="$out/wayland" bash tests/e2e/wayland/session.sh \
-  bench/wayland_latency.py --runs "${BENCH_RUNS:-20}" >"$out/wayland.txt" 2>&1 || wayland_status=$?
-if [ "$wayland_status" -eq 0 ]; then
-  cp "$out/wayland/case/latency.json" "$out/wayland.json"
-elif [ "$wayland_status" -ne 77 ]; then
-  echo "bench: the Wayland figures failed (log: $out/wayland.txt)" >&2
-  tail -n 20 "$out/wayland.txt" >&2
-  exit 1
-fi
-
-# F2 -> enemy per desktop, beside each one's own capture time: GNOME (the
-# portal), KDE Plasma (KWin's screenshot interface and the KDE portal). Each
-# desktop needs root and its packages; without them its rows say so.
+# F2 -> enemy per Wayland desktop, beside each one's own capture time: sway
+# (the portal), GNOME (the portal), KDE Plasma (KWin's screenshot interface and
+# the KDE portal). Each desktop runs as a user of its own, which needs root,
+# and needs its packages; without them (status 77) its rows say so.
 desktops=()
 desktop_figures() {
   local name=$1 session=$2 script=$3
-  rm -f "$out/$name.json"
+  local result="$out/$name.json" log="$out/$name.txt"
+  rm -f "$result" "$result.failed"
+  echo "$name figures on a private headless desktop ($log)..."
   local status=0
-  echo "$name figures on a private headless desktop ($out/$name.txt)..."
   TRIGOZA_BIN="$build/bin/trigoza" TRIGOZA_BUILD="$build" E2E_WORKDIR="$out/$name" bash "$session" \
-    "$script" --runs "${BENCH_RUNS:-20}" >"$out/$name.txt" 2>&1 || status=$?
-  if [ "$status" -eq 0 ]; then
-    cp "$out/$name/case/latency.json" "$out/$name.json"
-  elif [ "$status" -ne 77 ]; then
-    echo "bench: the $name figures failed (log: $out/$name.txt)" >&2
-    tail -n 20 "$out/$name.txt" >&2
-    exit 1
+    "$script" --runs "${BENCH_RUNS:-20}" >"$log" 2>&1 || status=$?
+  if [ "$status" -eq 0 ] && ! cp "$out/$name/case/latency.json" "$result" 2>/dev/null; then
+    echo "bench: failed: no figures in $out/$name/case/latency.json" >>"$log"
+    status=1
   fi
-  desktops+=(--desktop "$name=$out/$name.json")
+  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+    record_failure "$result" "$status" "$log"
+  fi
 }
+desktop_figures wayland tests/e2e/wayland/session.sh bench/wayland_latency.py
 desktop_figures GNOME tests/e2e/gnome/session.sh bench/gnome_latency.py
+desktops+=(--desktop "GNOME=$out/GNOME.json")
 desktop_figures KDE tests/e2e/kde/session.sh bench/kde_latency.py
+desktops+=(--desktop "KDE=$out/KDE.json")
 
 echo
+report_status=0
 python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" \
-  --wayland "$out/wayland.json" "${desktops[@]}" | tee "$out/table.md"
+  --wayland "$out/wayland.json" "${desktops[@]}" | tee "$out/table.md" || report_status=$?
+if [ ${#failures[@]} -gt 0 ]; then
+  echo "bench: ${#failures[@]} stage(s) failed: ${failures[*]}" >&2
+  exit 1
+fi
+exit "$report_status"

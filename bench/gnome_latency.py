@@ -7,8 +7,9 @@ form:
     session.sh bench/gnome_latency.py --runs 20   # into $E2E_WORKDIR/case/latency.json
 
 The permission is stored beforehand, as after a player's Allow. Every fight has
-the same seed, so the enemy stands in the same place: gnome-shell pictures that
-place alone, and the time on screen is the middle of the first picture that
+the same seed, so the enemy stands in the same place, found once against the
+desktop before and after a fight with the top bar left out (its clock and
+indicators change on their own): gnome-shell pictures that place alone, and the time on screen is the middle of the first picture that
 shows the enemy. The trace gives the portal's own time and the game's, from F2
 to the window shown."""
 
@@ -18,7 +19,8 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "gnome"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from gnome_e2e import Desktop, GnomeGame, enemy_box, wait_until  # noqa: E402
+from enemy_place import changed_by_fight, enemy_box, top_bar  # noqa: E402
+from gnome_e2e import Desktop, GnomeGame, wait_until  # noqa: E402
 from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (1200, 700)
@@ -44,11 +46,16 @@ def leave(game, desktop):
 
 
 def enemy_place(game, desktop):
+    """Where the enemy stands: the battlefield against the desktop right
+    before F2 and once the fight is over, the top bar left out."""
     before = desktop.screenshot()
+    bar = [top_bar(before)] if top_bar(before) else []
     game.fight_now()
-    shot = wait_until(lambda: (lambda s: s if s.diff(before)[1] else None)(desktop.screenshot()), 10, "the enemy")
+    shot = wait_until(lambda: (lambda s: s if changed_by_fight(before, s, before, bar)[1] else None)(
+        desktop.screenshot()), 10, "the enemy")
     leave(game, desktop)
-    return enemy_box(before, shot)
+    time.sleep(1)  # the battlefield gone
+    return enemy_box(before, shot, desktop.screenshot(), bar)
 
 
 def measure(runs):

@@ -20,7 +20,8 @@ HERE = os.path.dirname(os.path.abspath(__file__))
 sys.path.insert(0, os.path.join(HERE, "..", "tests", "e2e", "kde"))
 sys.path.insert(0, HERE)
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot  # noqa: E402
-from trigoza_e2e import enemy_box, wait_until  # noqa: E402
+from enemy_place import changed_by_fight, enemy_box  # noqa: E402
+from trigoza_e2e import wait_until  # noqa: E402
 from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (780, 580)
@@ -41,6 +42,20 @@ def seen_in(box, before, pressed):
             return None, None
 
 
+def enemy_place(game, keys):
+    """Where the enemy stands: the battlefield against the desktop right
+    before F2 and once the fight is over."""
+    game.focus(game.main_window)
+    time.sleep(0.5)
+    before = kwin_screenshot()
+    game.fight_now(keys)
+    shot = wait_until(lambda: (lambda s: s if changed_by_fight(before, s, before)[1] else None)(kwin_screenshot()),
+                      10, "the enemy")
+    game.leave_fight(keys)
+    time.sleep(1)  # the battlefield gone
+    return enemy_box(before, shot, kwin_screenshot())
+
+
 def fights(binary, runs, box=None):
     """F2 -> enemy on screen per fight, the median time of one picture, the
     trace's capture time per fight, and where the enemy stands (with one seed,
@@ -51,14 +66,7 @@ def fights(binary, runs, box=None):
         keys.move(*PARK)
         time.sleep(1)  # the game's preparation when idle after start-up
         if not box:
-            game.focus(game.main_window)
-            time.sleep(0.5)
-            desktop = kwin_screenshot()
-            game.fight_now(keys)
-            shot = wait_until(lambda: (lambda s: s if s.diff(desktop)[1] else None)(kwin_screenshot()), 10,
-                              "the enemy")
-            box = enemy_box(desktop, shot)
-            game.leave_fight(keys)
+            box = enemy_place(game, keys)
         for _ in range(runs):
             game.focus(game.main_window)
             before = kwin_screenshot(box)

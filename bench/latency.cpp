@@ -1,19 +1,26 @@
 // End-to-end figures of the real program on an X server: start-up, Fight Now
 // to the enemy on the screen, the first move to the attack, a click to its
 // bullet hole, a hit to the first death frame, the reaction time the program
-// measures against the input events, and the spacing of the attack frames.
+// measures against the input events, the spacing of the attack frames, and
+// the wake-ups of an idle game with Timed Fight on and off.
+//
+// Start-up and the hit are also measured on a minimal Qt Widgets program
+// (--reference, bench/minimal_window.cpp), alternately with the game on the
+// same display: their ratios do not depend on the machine as the times do.
 //
 // Input goes through XTEST; the screen is read with GetImage once the DAMAGE
 // extension reports drawing where it is watched, so the time of a figure is
 // when the server drew it. The desktop is a plain colour, so the enemy is
 // where the screen differs from the desktop after Fight Now.
 //
-//   trigoza_latency --program build/bin/trigoza [--runs 20] [--json out.json]
-//                   [--only startup,fight,shot,timer] [--verbose]
+//   trigoza_latency --program build/bin/trigoza --reference build/bench/trigoza_minimal_window
+//                   [--runs 20] [--idle-seconds 60] [--json out.json]
+//                   [--only startup,fight,shot,timer,idle] [--verbose]
 
 #include "latency/figures.h"
 #include "latency/gameprocess.h"
 #include "latency/sprite.h"
+#include "latency/wakeups.h"
 #include "latency/xdisplay.h"
 
 #include <QFileInfo>
@@ -21,6 +28,7 @@
 #include <cmath>
 #include <cstdio>
 #include <filesystem>
+#include <map>
 #include <optional>
 #include <stdexcept>
 #include <string>
@@ -34,27 +42,32 @@ const QSize FrameSize(40, 70);
 const QPoint HitPoint(10, 40); // inside the hit box 3..22 x 13..68
 const QPoint Park(960, 1070);  // the pointer before each fight
 constexpr double ClassicTickMs = 55; // the shortest period of the attack and death
+// A seed whose Timed Fight countdown is 64.9 s: no timed fight within the idle minute.
+const char *const LongCountdownSeed = "319";
 
 struct Options
 {
     std::string program;
+    std::string reference;
     int runs = 20;
     int startupRuns = 10;
+    int idleSeconds = 60;
     std::string json;
-    std::string only = "startup,fight,shot,timer";
+    std::string only = "startup,fight,shot,timer,idle";
     bool verbose = false;
     bool wants(const char *part) const { return ("," + only + ",").find(std::string(",") + part + ",") != std::string::npos; }
 };
 
 // No help popup, no message boxes, and a best-times table that no time can
-// enter, so that no name prompt comes after a won fight.
-std::string settings(int attackMs, int deathMs, const std::string &more = {})
+// enter, so that no name prompt comes after a won fight. `lines` go into the
+// Settings section, `more` after it.
+std::string settings(int attackMs, int deathMs, const std::string &more = {}, const std::string &lines = {})
 {
     std::string scores = "[Scores]\n";
     for (int rank = 1; rank <= 5; ++rank)
         scores += "Name" + std::to_string(rank) + "=Bench\nScore" + std::to_string(rank) + "=0\n";
     return "[Settings]\nFirst Run=False\nMessages=False\nAnimation Speed=" + std::to_string(attackMs) + ","
-           + std::to_string(deathMs) + "\n" + scores + more;
+           + std::to_string(deathMs) + "\n" + lines + scores + more;
 }
 
 Pixels crop(const Pixels &from, const QRect &rect)
@@ -102,6 +115,13 @@ size_t countOf(const std::vector<TraceEvent> &trace, const std::string &event)
     return size_t(std::count_if(trace.begin(), trace.end(), [&](const TraceEvent &e) { return e.name == event; }));
 }
 
+// A program's main window as drawn once its start-up is over.
+struct Appearance
+{
+    XDisplay::TopLevel main;
+    Pixels drawn;
+};
+
 struct Battlefield
 {
     double pressedMs = 0;
@@ -124,9 +144,13 @@ public:
     void fight(Figures &figures);
     void shots(Figures &figures);
     void timers(Figures &figures);
+    void idle(Figures &figures);
 
 private:
     XDisplay::TopLevel waitMainWindow(GameProcess &game);
+    Appearance appearanceOf(const std::string &program);
+    double startOnce(const std::string &program, const Appearance &looks, const Pixels &desktop, Figure *rss);
+    double repaintRoundTrip(const XDisplay::TopLevel &window);
     Pixels stableScreen();
     void waitScreen(const Pixels &expected);
     std::optional<Battlefield> fightNow(const XDisplay::TopLevel &main, const SpriteStrip &strip);
@@ -241,40 +265,63 @@ void Bench::leaveFight(const Battlefield &field)
     waitScreen(crop(field.desktop, field.frame));
 }
 
+// Started once and left alone for a second: what its main window looks like
+// when a start-up is over.
+Appearance Bench::appearanceOf(const std::string &program)
+{
+    GameProcess warmUp(program, settings(1, 1));
+    Appearance looks;
+    looks.main = waitMainWindow(warmUp);
+    sleepMs(1000);
+    looks.drawn = m_x.grab(looks.main.rect);
+    return looks;
+}
+
+// Process start -> the main window drawn as `looks` shows it, in ms (NaN when
+// not so within 10 s); its resident memory a second later goes into rss.
+double Bench::startOnce(const std::string &program, const Appearance &looks, const Pixels &desktop, Figure *rss)
+{
+    waitScreen(desktop);
+    m_x.drainDamage();
+    GameProcess process(program, settings(1, 1));
+    const double deadline = process.startedMs() + 10000;
+    for (;;) {
+        const std::vector<Drawing> more = m_x.waitDamage(deadline);
+        if (more.empty())
+            return NAN;
+        const double t = earliestIn(more, looks.main.rect);
+        if (std::isnan(t) || !(m_x.grab(looks.main.rect) == looks.drawn))
+            continue;
+        if (rss) {
+            sleepMs(1000);
+            rss->samples.push_back(double(process.residentKb()) / 1024.0);
+        }
+        return t - process.startedMs();
+    }
+}
+
+// The game and the minimal program started in turn, so that both see the
+// same machine; each pair gives one ratio.
 void Bench::startup(Figures &figures)
 {
     Figure &shown = figures.add("startup_ms", "start-up: process start -> main window drawn", "ms");
+    Figure &minimal = figures.add("startup_minimal_ms", "start-up of a minimal Qt Widgets main window", "ms");
+    Figure &ratio = figures.add("startup_ratio", "start-up / the minimal window's, started alternately", "x");
     Figure &rss = figures.add("rss_mb", "resident memory 1 s after start-up (VmRSS)", "MB");
     const Pixels desktop = stableScreen();
-    XDisplay::TopLevel main;
-    Pixels drawn;
-    {
-        GameProcess warmUp(m_options.program, settings(1, 1));
-        main = waitMainWindow(warmUp);
-        sleepMs(1000);
-        drawn = m_x.grab(main.rect);
-    }
+    const Appearance game = appearanceOf(m_options.program);
+    waitScreen(desktop);
+    const Appearance reference = appearanceOf(m_options.reference);
     for (int i = 0; i < m_options.startupRuns; ++i) {
-        waitScreen(desktop);
-        m_x.drainDamage();
-        GameProcess game(m_options.program, settings(1, 1));
-        const double deadline = game.startedMs() + 10000;
-        double at = NAN;
-        while (std::isnan(at)) {
-            const std::vector<Drawing> more = m_x.waitDamage(deadline);
-            if (more.empty())
-                break;
-            const double t = earliestIn(more, main.rect);
-            if (!std::isnan(t) && m_x.grab(main.rect) == drawn)
-                at = t;
-        }
-        if (std::isnan(at)) {
+        const double gameMs = startOnce(m_options.program, game, desktop, &rss);
+        const double referenceMs = startOnce(m_options.reference, reference, desktop, nullptr);
+        if (std::isnan(gameMs) || std::isnan(referenceMs)) {
             shown.note = "main window not seen as in the warm-up run";
             continue;
         }
-        shown.samples.push_back(at - game.startedMs());
-        sleepMs(1000);
-        rss.samples.push_back(double(game.residentKb()) / 1024.0);
+        shown.samples.push_back(gameMs);
+        minimal.samples.push_back(referenceMs);
+        ratio.samples.push_back(gameMs / referenceMs);
     }
     waitScreen(desktop);
 }
@@ -359,21 +406,44 @@ void Bench::fight(Figures &figures)
     }
 }
 
+// Click -> the minimal window's repaint on screen: the display's own round
+// trip for a click that changes the picture. Watched away from the pointer.
+double Bench::repaintRoundTrip(const XDisplay::TopLevel &window)
+{
+    m_x.activate(window.id);
+    const QRect watched(window.rect.bottomRight() - QPoint(40, 40), QSize(30, 30));
+    m_x.move(window.rect.center());
+    sleepMs(30);
+    const Pixels before = m_x.grab(watched);
+    m_x.drainDamage();
+    m_x.click(1);
+    const double clicked = nowMs();
+    return waitChange(watched, before, clicked + 2000) - clicked;
+}
+
 void Bench::shots(Figures &figures)
 {
     Figure &hole = figures.add("hole_ms", "click elsewhere -> its bullet hole on screen", "ms");
     Figure &death = figures.add("death_ms", "click on the hit box -> first death frame on screen, less one death tick",
                                 "ms");
+    Figure &repaint = figures.add("repaint_ms", "click on a minimal window -> its repaint on screen", "ms");
+    Figure &deathRatio = figures.add("death_ratio", "hit -> death frame less one tick / a minimal window's repaint",
+                                     "x");
     Figure &stamps = figures.add("clock_stamp_error_ms",
                                  "|reaction measured - (release - move), server timestamps|", "ms");
     Figure &sent = figures.add("clock_sent_error_ms", "reaction measured - (click sent - move sent)", "ms");
     // The attack waits 1 s per frame, so the enemy is still alive at the
     // click; the death frames come at the shortest period, the classic tick.
+    GameProcess reference(m_options.reference, settings(1, 1));
+    const XDisplay::TopLevel swatch = waitMainWindow(reference);
     GameProcess game(m_options.program, settings(1000, 1));
     const XDisplay::TopLevel main = waitMainWindow(game);
     sleepMs(500);
     const int delays[] = {250, 400, 600};
     for (int i = 0; i < m_options.runs; ++i) {
+        const double roundTrip = repaintRoundTrip(swatch);
+        if (!std::isnan(roundTrip))
+            repaint.samples.push_back(roundTrip);
         const size_t results = countOf(game.trace(), "measured");
         const std::optional<Battlefield> field = fightNow(main, m_attack);
         if (!field) {
@@ -409,6 +479,8 @@ void Bench::shots(Figures &figures)
             waitChange(field->frame, beforeDeath, clicked + 2000, QRect(aim - QPoint(2, 2), QSize(5, 5)));
         if (!std::isnan(deathAt))
             death.samples.push_back(deathAt - clicked - ClassicTickMs);
+        if (!std::isnan(deathAt) && !std::isnan(roundTrip))
+            deathRatio.samples.push_back(death.samples.back() / roundTrip);
         if (m_options.verbose)
             std::printf("  hit click sent at %.3f ms, first death frame drawn %+.2f ms later\n", clicked,
                         deathAt - clicked);
@@ -482,6 +554,37 @@ void Bench::timers(Figures &figures)
     fs::remove_all(dir);
 }
 
+// An idle game for a minute, with Timed Fight on and, beside it on the same
+// display, off: the kernel's count of their threads' wake-ups. The seed puts
+// the countdown's end beyond the minute, so no timed fight comes in it.
+void Bench::idle(Figures &figures)
+{
+    Figure &on = figures.add("idle_wakeups_timed", "wake-ups of an idle game, Timed Fight on", "/min");
+    Figure &off = figures.add("idle_wakeups_off", "wake-ups of an idle game, Timed Fight off", "/min");
+    Figure &extra = figures.add("idle_wakeups_extra", "Timed Fight's own wake-ups while idle (on - off)", "/min");
+    const std::map<std::string, std::string> seed{{"TRIGOZA_SEED", LongCountdownSeed}};
+    GameProcess timed(m_options.program, settings(1, 1, {}, "Timed Fight=True\n"), {}, seed);
+    GameProcess plain(m_options.program, settings(1, 1), {}, seed);
+    waitMainWindow(timed);
+    waitMainWindow(plain);
+    m_x.move(Park);
+    sleepMs(2000); // the preparation of the first fight, while idle after start-up
+    const long onBefore = voluntarySwitches(timed.pid());
+    const long offBefore = voluntarySwitches(plain.pid());
+    const double started = nowMs();
+    sleepMs(1000.0 * m_options.idleSeconds);
+    const double perMinute = 60000.0 / (nowMs() - started);
+    const long onAfter = voluntarySwitches(timed.pid());
+    const long offAfter = voluntarySwitches(plain.pid());
+    if (onBefore < 0 || onAfter < 0 || offBefore < 0 || offAfter < 0)
+        throw std::runtime_error("an idle game ended (logs: " + timed.folder() + ", " + plain.folder() + ")");
+    on.samples.push_back(double(onAfter - onBefore) * perMinute);
+    off.samples.push_back(double(offAfter - offBefore) * perMinute);
+    extra.samples.push_back(on.samples.back() - off.samples.back());
+    if (countOf(timed.trace(), "seed"))
+        extra.note = "a timed fight came within the minute";
+}
+
 Options parse(int argc, char **argv)
 {
     Options o;
@@ -490,6 +593,10 @@ Options parse(int argc, char **argv)
         const char *value = i + 1 < argc ? argv[i + 1] : "";
         if (arg == "--program")
             o.program = value, ++i;
+        else if (arg == "--reference")
+            o.reference = value, ++i;
+        else if (arg == "--idle-seconds")
+            o.idleSeconds = std::atoi(value), ++i;
         else if (arg == "--runs")
             o.runs = std::atoi(value), ++i;
         else if (arg == "--startup-runs")
@@ -503,9 +610,10 @@ Options parse(int argc, char **argv)
         else
             throw std::runtime_error("unknown argument " + arg);
     }
-    if (o.program.empty())
-        throw std::runtime_error("usage: trigoza_latency --program PATH [--runs N] [--startup-runs N] "
-                                 "[--json FILE] [--only startup,fight,shot,timer] [--verbose]");
+    if (o.program.empty() || o.reference.empty())
+        throw std::runtime_error("usage: trigoza_latency --program PATH --reference PATH [--runs N] "
+                                 "[--startup-runs N] [--idle-seconds N] [--json FILE] "
+                                 "[--only startup,fight,shot,timer,idle] [--verbose]");
     return o;
 }
 
@@ -527,6 +635,8 @@ int main(int argc, char **argv)
             bench.shots(figures);
         if (options.wants("timer"))
             bench.timers(figures);
+        if (options.wants("idle"))
+            bench.idle(figures);
         figures.print();
         if (!options.json.empty())
             figures.writeJson(options.json);

@@ -20,6 +20,8 @@ import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "wayland"))
+sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
+from enemy_place import changed_by_fight, enemy_box  # noqa: E402
 from wayland_e2e import (POINTER_REACH, Pointer, WaylandGame, check, screenshot, wait_until,  # noqa: E402
                          without_pointer, work_dir)
 
@@ -52,14 +54,17 @@ def seen_in(box, before, pressed):
 
 def enemy_place(game, pointer):
     """Where the enemy stands on the frozen desktop: with one seed, the same
-    place in every fight."""
+    place in every fight. Found against the desktop right before F2 and once
+    the fight is over, so that nothing the desktop changes on its own counts."""
     game.sway.focus(game.main_window["id"])
     time.sleep(0.3)
-    desktop = screenshot()
+    before = screenshot()
     game.fight_now(pointer)
-    box = wait_until(lambda: without_pointer(screenshot(), desktop, pointer.at).diff(desktop)[1], 10,
-                     "the enemy")
+    shot = wait_until(lambda: (lambda s: s if changed_by_fight(before, s, before)[1] else None)(
+        without_pointer(screenshot(), before, pointer.at)), 10, "the enemy")
     game.leave_fight(pointer)
+    time.sleep(1)  # the battlefield gone
+    box = enemy_box(before, shot, without_pointer(screenshot(), before, pointer.at))
     check(not (box[0] - POINTER_REACH <= PARK[0] <= box[2] + POINTER_REACH
                and box[1] - POINTER_REACH <= PARK[1] <= box[3] + POINTER_REACH),
           "the enemy stands at the pointer's place: take another seed")

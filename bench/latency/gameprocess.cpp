@@ -14,7 +14,8 @@
 
 namespace fs = std::filesystem;
 
-GameProcess::GameProcess(const std::string &executable, const std::string &ini, const std::string &appDir)
+GameProcess::GameProcess(const std::string &executable, const std::string &ini, const std::string &appDir,
+                         const std::map<std::string, std::string> &env)
 {
     std::string pattern = (fs::temp_directory_path() / "trigoza-bench.XXXXXX").string();
     if (!mkdtemp(pattern.data()))
@@ -36,6 +37,8 @@ GameProcess::GameProcess(const std::string &executable, const std::string &ini, 
         setenv("TRIGOZA_TRACE", (m_dir + "/trace.txt").c_str(), 1);
         if (!appDir.empty())
             setenv("TRIGOZA_APPDIR", appDir.c_str(), 1);
+        for (const auto &[name, value] : env)
+            setenv(name.c_str(), value.c_str(), 1);
         unsetenv("QT_QPA_PLATFORM");
         if (!freopen(log.c_str(), "w", stdout) || !freopen(log.c_str(), "a", stderr))
             _exit(126);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <map>
 #include <string>
 #include <sys/types.h>
 #include <vector>
@@ -20,8 +21,9 @@ class GameProcess
 {
 public:
     // appDir: the program folder to use instead of the executable's (empty:
-    // the executable's own).
-    GameProcess(const std::string &executable, const std::string &ini, const std::string &appDir = {});
+    // the executable's own); env: further environment variables.
+    GameProcess(const std::string &executable, const std::string &ini, const std::string &appDir = {},
+                const std::map<std::string, std::string> &env = {});
     ~GameProcess();
     GameProcess(const GameProcess &) = delete;
     GameProcess &operator=(const GameProcess &) = delete;
