@@ -38,6 +38,7 @@ private slots:
     void heldAtTheCountdownsEnd();
     void dialogClosedDuringHold();
     void switchedOnWhileHeld();
+    void twoSourcesOfOneHold();
     void snooze();
     void noPictureWhileLocked();
 };
@@ -102,9 +103,9 @@ void TestTimedFightHold::heldAtTheCountdownsEnd()
     HeldFixture f;
     bool locked = true;
     int asked = 0;
-    f.hold.checkNow = [&]() -> std::optional<Hold> {
+    f.hold.checkNow = [&] {
         ++asked;
-        return locked ? std::optional(Hold::ScreenLocked) : std::nullopt;
+        f.hold.set(Hold::ScreenLocked, locked, &asked);
     };
     f.fight.timedFightTick();
     QCOMPARE(asked, 1);
@@ -114,7 +115,7 @@ void TestTimedFightHold::heldAtTheCountdownsEnd()
 
     locked = false;
     f.random.queue = {0.0f};
-    f.hold.set(Hold::ScreenLocked, false);
+    f.hold.set(Hold::ScreenLocked, false, &asked);
     QVERIFY(f.countdown().isRunning());
     f.fight.timedFightTick();
     QCOMPARE(f.battlefields.created, 1);
@@ -143,6 +144,20 @@ void TestTimedFightHold::switchedOnWhileHeld()
     hold.set(Hold::Away, false);
     QVERIFY(!f.fight.timedFightTimer().isRunning()); // off stays off
     QCOMPARE(f.fight.timedFightTimer().interval(), 0);
+}
+
+// The session and the screen saver both tell the lock: it lasts until both end.
+void TestTimedFightHold::twoSourcesOfOneHold()
+{
+    HeldFixture f;
+    const int session = 0;
+    const int screenSaver = 0;
+    f.hold.set(Hold::ScreenLocked, true, &session);
+    f.hold.set(Hold::ScreenLocked, true, &screenSaver);
+    f.hold.set(Hold::ScreenLocked, false, &session);
+    QVERIFY(f.hold.isHeld());
+    f.hold.set(Hold::ScreenLocked, false, &screenSaver);
+    QVERIFY(!f.hold.isHeld());
 }
 
 void TestTimedFightHold::snooze()

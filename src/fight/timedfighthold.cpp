@@ -42,23 +42,24 @@ TimedFightHold::TimedFightHold(Fight &fight) : m_fight(fight)
         set(Hold::Snoozed, false);
     };
     m_fight.surpriseHeldNow = [this] {
-        const std::optional<Hold> found = checkNow ? checkNow() : std::nullopt;
-        if (found)
-            set(*found, true);
+        if (checkNow)
+            checkNow();
         return isHeld();
     };
     m_fight.captureForbidden = [this] { return holds(Hold::ScreenLocked); };
 }
 
-void TimedFightHold::set(Hold hold, bool holds)
+void TimedFightHold::set(Hold hold, bool holds, const void *source)
 {
-    if (holds == m_holds.contains(hold))
-        return;
-    if (holds)
-        m_holds.insert(hold);
-    else
-        m_holds.remove(hold);
-    apply();
+    const bool changed = holds ? m_holds.insert({hold, source}).second : m_holds.erase({hold, source}) > 0;
+    if (changed)
+        apply();
+}
+
+bool TimedFightHold::holds(Hold hold) const
+{
+    const auto found = m_holds.lower_bound({hold, nullptr});
+    return found != m_holds.end() && found->first == hold;
 }
 
 void TimedFightHold::setFullScreenHolds(bool on)
@@ -84,7 +85,7 @@ bool TimedFightHold::isHeld() const
 std::optional<Hold> TimedFightHold::shownHold() const
 {
     for (const Hold hold : ShownOrder) {
-        if (m_holds.contains(hold) && (hold != Hold::FullScreen || m_fullScreenHolds))
+        if (holds(hold) && (hold != Hold::FullScreen || m_fullScreenHolds))
             return hold;
     }
     return std::nullopt;

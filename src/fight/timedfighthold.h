@@ -3,10 +3,11 @@
 #include "fight/gametimer.h"
 #include "platform/holdwatch.h"
 
-#include <QSet>
 #include <QString>
 #include <functional>
 #include <optional>
+#include <set>
+#include <utility>
 
 class Fight;
 
@@ -21,8 +22,10 @@ class TimedFightHold
 public:
     explicit TimedFightHold(Fight &fight);
 
-    void set(Hold hold, bool holds);
-    bool holds(Hold hold) const { return m_holds.contains(hold); }
+    // source: who tells it (a watch); a hold told by several sources lasts
+    // until the last of them says it ended.
+    void set(Hold hold, bool holds, const void *source = nullptr);
+    bool holds(Hold hold) const;
     // The option "Not during full-screen programs": off, a full-screen program holds nothing.
     void setFullScreenHolds(bool on);
     // The player's pause: Timed Fight waits for ms (milliseconds), then goes on.
@@ -37,8 +40,9 @@ public:
     // menu's status tip and the tray's tooltip.
     QString statusText() const;
 
-    // Asked right before a timed fight starts, for holds no signal tells.
-    std::function<std::optional<Hold>()> checkNow;
+    // Called right before a timed fight starts, to look for holds that no
+    // signal tells; what it finds it tells through set().
+    std::function<void()> checkNow;
     // Called after each change of what holds.
     std::function<void()> onChanged;
 
@@ -46,7 +50,7 @@ private:
     void apply();
 
     Fight &m_fight;
-    QSet<Hold> m_holds;
+    std::set<std::pair<Hold, const void *>> m_holds;
     bool m_fullScreenHolds = true;
     GameTimer m_snooze;
 };

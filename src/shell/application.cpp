@@ -52,13 +52,12 @@ QString settingsNotSaved(const QString &path)
 void watchHolds(TimedFightHold &hold, const std::vector<std::unique_ptr<HoldWatch>> &watches)
 {
     for (const std::unique_ptr<HoldWatch> &watch : watches)
-        watch->onHold = [&hold](Hold what, bool holds) { hold.set(what, holds); };
-    hold.checkNow = [&watches]() -> std::optional<Hold> {
+        watch->onHold = [&hold, source = watch.get()](Hold what, bool holds) { hold.set(what, holds, source); };
+    hold.checkNow = [&hold, &watches] {
         for (const std::unique_ptr<HoldWatch> &watch : watches) {
             if (const std::optional<Hold> found = watch->checkNow())
-                return found;
+                hold.set(*found, true, watch.get());
         }
-        return std::nullopt;
     };
 }
 
