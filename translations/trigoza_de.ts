@@ -81,6 +81,10 @@
         <source>Are you sure you want to clear all high scores?</source>
         <translation>Möchtest du wirklich alle Bestzeiten löschen?</translation>
     </message>
+    <message>
+        <source>These times are not saved yet: the game keeps them while it runs and saves them as soon as it can.</source>
+        <translation>Diese Zeiten sind noch nicht gespeichert: Das Spiel behält sie, solange es läuft, und speichert sie, sobald es kann.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureAdvice</name>
@@ -178,6 +182,10 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Mit „%1 --help“ erfährst du mehr.</translation>
+    </message>
+    <message>
+        <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
+        <translation>Startet das Spiel mit seinem Fenster im Infobereich versteckt, oder minimiert, wo es keinen Infobereich gibt.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,26 @@ kann nicht verwendet werden: %2</translation>
         <source>&amp;What&apos;s This?</source>
         <translation>&amp;Was ist das?</translation>
     </message>
+    <message>
+        <source>Timed Fight</source>
+        <translation>Zeitgesteuerter Kampf</translation>
+    </message>
+    <message>
+        <source>Not during &amp;full screen</source>
+        <translation>Nicht bei Vollbil&amp;d</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Desktop</translation>
+    </message>
+    <message>
+        <source>Show in the system tra&amp;y</source>
+        <translation>Im &amp;Infobereich anzeigen</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>Mit dem Desktop s&amp;tarten</translation>
+    </message>
 </context>
 <context>
     <name>ReplayNumbers</name>
@@ -541,6 +569,14 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>This fight was not added to the history in %1.</source>
         <translation>Dieser Kampf wurde nicht in die Kampfchronik %1 aufgenommen.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be set to start with the desktop in %1.</source>
+        <translation>Trigoza konnte nicht so eingerichtet werden, dass es mit dem Desktop startet, in %1.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be kept from starting with the desktop: its entry in %1 could not be removed.</source>
+        <translation>Trigoza startet weiter mit dem Desktop: Sein Eintrag in %1 konnte nicht entfernt werden.</translation>
     </message>
 </context>
 <context>
@@ -788,6 +824,64 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>The theme file &quot;%1&quot; is missing or cannot be used, so the game cannot start.</source>
         <translation>Die Designdatei „%1“ fehlt oder ist unbrauchbar, daher kann das Spiel nicht starten.</translation>
+    </message>
+</context>
+<context>
+    <name>TimedFightHold</name>
+    <message>
+        <source>held: screen locked</source>
+        <translation>angehalten: Bildschirm gesperrt</translation>
+    </message>
+    <message>
+        <source>held: the computer sleeps</source>
+        <translation>angehalten: der Rechner schläft</translation>
+    </message>
+    <message>
+        <source>held: you are away</source>
+        <translation>angehalten: Sie sind abwesend</translation>
+    </message>
+    <message>
+        <source>held for an hour</source>
+        <translation>für eine Stunde angehalten</translation>
+    </message>
+    <message>
+        <source>held: a full-screen program</source>
+        <translation>angehalten: ein Programm im Vollbild</translation>
+    </message>
+    <message>
+        <source>held: the screen is shared</source>
+        <translation>angehalten: der Bildschirm wird geteilt</translation>
+    </message>
+    <message>
+        <source>held: Do Not Disturb</source>
+        <translation>angehalten: Nicht stören</translation>
+    </message>
+    <message>
+        <source>Timed Fight: off</source>
+        <translation>Zeitgesteuerter Kampf: aus</translation>
+    </message>
+    <message>
+        <source>Timed Fight: %1</source>
+        <translation>Zeitgesteuerter Kampf: %1</translation>
+    </message>
+    <message>
+        <source>Timed Fight: on</source>
+        <translation>Zeitgesteuerter Kampf: an</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Hold Timed Fight for 1 hour</source>
+        <translation>Zeitgesteuerten Kampf 1 Stunde Zeitgesteuerter Kampf 1 Stunde &amp;anhaltenamp;anhalten</translation>
+    </message>
+    <message>
+        <source>&amp;Show Window</source>
+        <translation>Fenster an&amp;zeigen</translation>
+    </message>
+    <message>
+        <source>Hi&amp;de Window</source>
+        <translation>Fenster &amp;verbergen</translation>
     </message>
 </context>
 </TS>

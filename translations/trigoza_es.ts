@@ -81,6 +81,10 @@
         <source>Are you sure you want to clear all high scores?</source>
         <translation>¿Seguro que quieres borrar todas las mejores puntuaciones?</translation>
     </message>
+    <message>
+        <source>These times are not saved yet: the game keeps them while it runs and saves them as soon as it can.</source>
+        <translation>Estos tiempos aún no están guardados: el juego los conserva mientras se ejecuta y los guarda en cuanto puede.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureAdvice</name>
@@ -178,6 +182,10 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Prueba «%1 --help» para obtener más información.</translation>
+    </message>
+    <message>
+        <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
+        <translation>Inicia el juego con su ventana oculta en la bandeja del sistema, o minimizada donde no hay bandeja.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,26 @@ no se puede usar: %2</translation>
         <source>&amp;What&apos;s This?</source>
         <translation>¿&amp;Qué es esto?</translation>
     </message>
+    <message>
+        <source>Timed Fight</source>
+        <translation>Duelo sorpresa</translation>
+    </message>
+    <message>
+        <source>Not during &amp;full screen</source>
+        <translation>No en pantalla &amp;completa</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Escritorio</translation>
+    </message>
+    <message>
+        <source>Show in the system tra&amp;y</source>
+        <translation>Mostrar en la &amp;bandeja del sistema</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>Iniciar con el escritori&amp;o</translation>
+    </message>
 </context>
 <context>
     <name>ReplayNumbers</name>
@@ -541,6 +569,14 @@ no se puede usar: %2</translation>
     <message>
         <source>This fight was not added to the history in %1.</source>
         <translation>Este duelo no se añadió al historial en %1.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be set to start with the desktop in %1.</source>
+        <translation>No se pudo configurar Trigoza para iniciarse con el escritorio en %1.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be kept from starting with the desktop: its entry in %1 could not be removed.</source>
+        <translation>Trigoza seguirá iniciándose con el escritorio: no se pudo quitar su entrada en %1.</translation>
     </message>
 </context>
 <context>
@@ -788,6 +824,64 @@ no se puede usar: %2</translation>
     <message>
         <source>The theme file &quot;%1&quot; is missing or cannot be used, so the game cannot start.</source>
         <translation>Falta el archivo del tema «%1» o no se puede usar, así que el juego no puede iniciarse.</translation>
+    </message>
+</context>
+<context>
+    <name>TimedFightHold</name>
+    <message>
+        <source>held: screen locked</source>
+        <translation>en espera: pantalla bloqueada</translation>
+    </message>
+    <message>
+        <source>held: the computer sleeps</source>
+        <translation>en espera: el equipo está en suspensión</translation>
+    </message>
+    <message>
+        <source>held: you are away</source>
+        <translation>en espera: está ausente</translation>
+    </message>
+    <message>
+        <source>held for an hour</source>
+        <translation>en espera durante una hora</translation>
+    </message>
+    <message>
+        <source>held: a full-screen program</source>
+        <translation>en espera: un programa a pantalla completa</translation>
+    </message>
+    <message>
+        <source>held: the screen is shared</source>
+        <translation>en espera: la pantalla se está compartiendo</translation>
+    </message>
+    <message>
+        <source>held: Do Not Disturb</source>
+        <translation>en espera: No molestar</translation>
+    </message>
+    <message>
+        <source>Timed Fight: off</source>
+        <translation>Duelo sorpresa: desactivado</translation>
+    </message>
+    <message>
+        <source>Timed Fight: %1</source>
+        <translation>Duelo sorpresa: %1</translation>
+    </message>
+    <message>
+        <source>Timed Fight: on</source>
+        <translation>Duelo sorpresa: activado</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Hold Timed Fight for 1 hour</source>
+        <translation>&amp;Pausar el duelo sorpresa durante 1 hora</translation>
+    </message>
+    <message>
+        <source>&amp;Show Window</source>
+        <translation>&amp;Mostrar ventana</translation>
+    </message>
+    <message>
+        <source>Hi&amp;de Window</source>
+        <translation>&amp;Ocultar ventana</translation>
     </message>
 </context>
 </TS>

@@ -81,6 +81,10 @@
         <source>Are you sure you want to clear all high scores?</source>
         <translation>Voulez-vous vraiment effacer tous les records&#xa0;?</translation>
     </message>
+    <message>
+        <source>These times are not saved yet: the game keeps them while it runs and saves them as soon as it can.</source>
+        <translation>Ces temps ne sont pas encore enregistrés : le jeu les garde tant qu&apos;il tourne et les enregistre dès qu&apos;il le peut.</translation>
+    </message>
 </context>
 <context>
     <name>CaptureAdvice</name>
@@ -178,6 +182,10 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
     <message>
         <source>Try &quot;%1 --help&quot; for more information.</source>
         <translation>Essayez « %1 --help » pour en savoir plus.</translation>
+    </message>
+    <message>
+        <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
+        <translation>Démarre le jeu avec sa fenêtre cachée dans la zone de notification, ou réduite là où il n&apos;y en a pas.</translation>
     </message>
 </context>
 <context>
@@ -431,6 +439,26 @@ est inutilisable&#xa0;: %2</translation>
         <source>&amp;What&apos;s This?</source>
         <translation>&amp;Qu&apos;est-ce que c&apos;est&#xa0;?</translation>
     </message>
+    <message>
+        <source>Timed Fight</source>
+        <translation>Combat minuté</translation>
+    </message>
+    <message>
+        <source>Not during &amp;full screen</source>
+        <translation>Pas en p&amp;lein écran</translation>
+    </message>
+    <message>
+        <source>Desktop</source>
+        <translation>Bureau</translation>
+    </message>
+    <message>
+        <source>Show in the system tra&amp;y</source>
+        <translation>Afficher dans la zone de notifica&amp;tion</translation>
+    </message>
+    <message>
+        <source>Start &amp;with the desktop</source>
+        <translation>Démarrer a&amp;vec le bureau</translation>
+    </message>
 </context>
 <context>
     <name>ReplayNumbers</name>
@@ -541,6 +569,14 @@ est inutilisable&#xa0;: %2</translation>
     <message>
         <source>This fight was not added to the history in %1.</source>
         <translation>Ce combat n’a pas été ajouté à l’historique dans %1.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be set to start with the desktop in %1.</source>
+        <translation>Trigoza n&apos;a pas pu être configuré pour démarrer avec le bureau dans %1.</translation>
+    </message>
+    <message>
+        <source>Trigoza could not be kept from starting with the desktop: its entry in %1 could not be removed.</source>
+        <translation>Trigoza démarrera toujours avec le bureau : son entrée dans %1 n&apos;a pas pu être supprimée.</translation>
     </message>
 </context>
 <context>
@@ -788,6 +824,64 @@ est inutilisable&#xa0;: %2</translation>
     <message>
         <source>The theme file &quot;%1&quot; is missing or cannot be used, so the game cannot start.</source>
         <translation>Le fichier de thème «&#xa0;%1&#xa0;» est absent ou inutilisable&#xa0;: le jeu ne peut pas démarrer.</translation>
+    </message>
+</context>
+<context>
+    <name>TimedFightHold</name>
+    <message>
+        <source>held: screen locked</source>
+        <translation>en attente : écran verrouillé</translation>
+    </message>
+    <message>
+        <source>held: the computer sleeps</source>
+        <translation>en attente : l&apos;ordinateur est en veille</translation>
+    </message>
+    <message>
+        <source>held: you are away</source>
+        <translation>en attente : vous êtes absent</translation>
+    </message>
+    <message>
+        <source>held for an hour</source>
+        <translation>en attente pour une heure</translation>
+    </message>
+    <message>
+        <source>held: a full-screen program</source>
+        <translation>en attente : un programme en plein écran</translation>
+    </message>
+    <message>
+        <source>held: the screen is shared</source>
+        <translation>en attente : l&apos;écran est partagé</translation>
+    </message>
+    <message>
+        <source>held: Do Not Disturb</source>
+        <translation>en attente : Ne pas déranger</translation>
+    </message>
+    <message>
+        <source>Timed Fight: off</source>
+        <translation>Combat minuté : désactivé</translation>
+    </message>
+    <message>
+        <source>Timed Fight: %1</source>
+        <translation>Combat minuté : %1</translation>
+    </message>
+    <message>
+        <source>Timed Fight: on</source>
+        <translation>Combat minuté : activé</translation>
+    </message>
+</context>
+<context>
+    <name>TrayIcon</name>
+    <message>
+        <source>&amp;Hold Timed Fight for 1 hour</source>
+        <translation>&amp;Suspendre le combat minuté pendant 1 heure</translation>
+    </message>
+    <message>
+        <source>&amp;Show Window</source>
+        <translation>&amp;Afficher la fenêtre</translation>
+    </message>
+    <message>
+        <source>Hi&amp;de Window</source>
+        <translation>Ma&amp;squer la fenêtre</translation>
     </message>
 </context>
 </TS>

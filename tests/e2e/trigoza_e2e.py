@@ -653,6 +653,13 @@ class Game:
             return None
         return wait_until(found, timeout, "the battlefield to cover the screen")
 
+    def battlefield_shown(self):
+        """Whether a window of the program covers the whole screen now."""
+        try:
+            return bool(self.wait_battlefield(timeout=0))
+        except E2ETimeout:
+            return False
+
     def leave_fight(self, battlefield, answer=None, timeout=10):
         """Presses Escape on the battlefield and deals with each window that
         comes up, until the battlefield is gone: answer(wid, title) when given,
