@@ -838,7 +838,7 @@ kann nicht verwendet werden: %2</translation>
     </message>
     <message>
         <source>held: you are away</source>
-        <translation>angehalten: Sie sind abwesend</translation>
+        <translation>angehalten: du bist abwesend</translation>
     </message>
     <message>
         <source>held for an hour</source>

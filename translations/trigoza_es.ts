@@ -838,7 +838,7 @@ no se puede usar: %2</translation>
     </message>
     <message>
         <source>held: you are away</source>
-        <translation>en espera: está ausente</translation>
+        <translation>en espera: estás ausente</translation>
     </message>
     <message>
         <source>held for an hour</source>
