@@ -7,9 +7,18 @@
                               box after the fight that says why, no picture left
     case_gnome.py boxes       the boxes after a won fight lie over the middle of
                               the battlefield and take the keyboard
+    case_gnome.py holds       Timed Fight held while GNOME's notification banners
+                              are off (Do Not Disturb), free once they are on
+
+The headless shell runs without a display manager (it makes its screen shield
+only where GDM answers on the system bus), so it offers no org.gnome.ScreenSaver:
+a locked screen is not shown here. Nor is the player's absence: the shell's idle
+monitor counts and tells, but the game asks it for the full minute
+(TRIGOZA_AWAY_AFTER_MS shortens only the Wayland and X11 idle watches).
 """
 
 import os
+import subprocess
 import time
 
 from gnome_e2e import (Desktop, GnomeGame, Shot, box_size, check, enemy_box, picture_files, sure_hit,
@@ -190,8 +199,47 @@ def boxes():
               "the typed name did not reach the best times: %s" % game.read_settings()["Scores"])
 
 
+TIMED = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
+ON = "Timed_Fight:_on"
+DO_NOT_DISTURB = "Timed_Fight:_held:_Do_Not_Disturb"
+
+
+def last_hold(game):
+    """The status of the trace's last hold note, or None before any."""
+    notes = game.events("hold")
+    return notes[-1][2] if notes else None
+
+
+def wait_hold(game, status, timeout, what):
+    wait_until(lambda: last_hold(game) == status, timeout, what)
+
+
+def show_banners(shown):
+    """GNOME's Do Not Disturb switch, as its top bar's menu sets it."""
+    subprocess.run(["gsettings", "set", "org.gnome.desktop.notifications", "show-banners",
+                    "true" if shown else "false"], check=True, capture_output=True, timeout=10)
+
+
+def holds():
+    desktop = start_desktop()
+    desktop.set_screenshot_permission("yes")  # no question of GNOME's over the desktop
+    game = GnomeGame(desktop, settings={"Settings": TIMED})
+    # The game keeps its settings in a folder of its own (XDG_CONFIG_HOME), but
+    # reads GNOME's from the same folder, where dconf keeps its database: there
+    # it finds the desktop's, as on a desktop where both share the user's folder.
+    os.symlink(os.path.join(os.environ["HOME"], ".config", "dconf"), os.path.join(game.config_home, "dconf"))
+    with game:
+        time.sleep(1)  # the watches have read the desktop's state
+        check(last_hold(game) in (None, ON),
+              "Timed Fight is held before Do Not Disturb: %s" % last_hold(game))
+        show_banners(False)
+        wait_hold(game, DO_NOT_DISTURB, 5, "the hold of GNOME's Do Not Disturb")
+        show_banners(True)
+        wait_hold(game, ON, 5, "the end of the hold once the banners are back")
+
+
 def main():
-    run_named_case({"permission": permission, "denied": denied, "boxes": boxes}, __doc__)
+    run_named_case({"permission": permission, "denied": denied, "boxes": boxes, "holds": holds}, __doc__)
 
 
 if __name__ == "__main__":

@@ -8,6 +8,10 @@
                              refuses too, the fight has a plain background and a
                              message after it names the missing folder (read
                              through the accessibility bus)
+    case_kde.py holds        Timed Fight held while Plasma's notifications are
+                             inhibited (Do Not Disturb) and free once the
+                             inhibition ends; held while the player is away,
+                             free at the pointer's move
 
 A real Plasma 6 session composites with OpenGL on the GPU and offers
 org.kde.KWin.ScreenShot2, which both the game and the KDE portal's back end
@@ -16,12 +20,24 @@ QPainter and offers no screenshots (nor screencasts) at all: the game is
 refused by KWin and by the portal alike, and the test cannot see the screen.
 There (KWIN_SCREENSHOT2 says why) the duel is skipped, and no_pictures checks
 everything but the pictures.
+
+The headless session runs no plasmashell (which loads nothing without Plasma's
+desktop shell package, org.kde.plasma.desktop), so nothing offers
+org.freedesktop.Notifications by itself. The holds case runs Plasma's own
+notifications applet alone in a window (plasmawindowed): its notification
+server is the one plasmashell serves from the system tray. Without
+plasmawindowed, Do Not Disturb is left out and only the player's absence is
+checked.
 """
 
 import contextlib
 import os
+import shutil
+import subprocess
 import sys
 import time
+
+from gi.repository import Gio, GLib
 
 from a11y import shown_texts
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot
@@ -124,8 +140,77 @@ def no_pictures():
               "captured" % titles)
 
 
+TIMED = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
+ON = "Timed_Fight:_on"
+DO_NOT_DISTURB = "Timed_Fight:_held:_Do_Not_Disturb"
+AWAY = "Timed_Fight:_held:_you_are_away"
+NOTIFICATIONS = "org.freedesktop.Notifications"
+NOTIFICATIONS_PATH = "/org/freedesktop/Notifications"
+
+
+def last_hold(game):
+    """The status of the trace's last hold note, or None before any."""
+    notes = game.events("hold")
+    return notes[-1][2] if notes else None
+
+
+def wait_hold(game, status, timeout, what):
+    wait_until(lambda: last_hold(game) == status, timeout, what)
+
+
+def call(bus, name, path, interface, method, args=None):
+    """A method call on the session bus; returns its reply's values."""
+    return bus.call_sync(name, path, interface, method, args, None, Gio.DBusCallFlags.NONE, 10000, None).unpack()
+
+
+@contextlib.contextmanager
+def plasma_notifications():
+    """Plasma's notifications applet in a window of its own, serving
+    org.freedesktop.Notifications as it does in plasmashell's system tray;
+    yields the session bus. An inhibition lasts while the connection that
+    asked for it does."""
+    bus = Gio.bus_get_sync(Gio.BusType.SESSION, None)
+
+    def served():
+        return call(bus, "org.freedesktop.DBus", "/org/freedesktop/DBus", "org.freedesktop.DBus", "NameHasOwner",
+                    GLib.Variant("(s)", (NOTIFICATIONS,)))[0]
+    with open(os.path.join(work_dir(), "plasmawindowed.log"), "ab") as log:
+        applet = subprocess.Popen(["plasmawindowed", "org.kde.plasma.notifications"], stdin=subprocess.DEVNULL,
+                                  stdout=log, stderr=subprocess.STDOUT)
+        try:
+            wait_until(served, 15, "Plasma's notification server (see plasmawindowed.log)")
+            yield bus
+        finally:
+            applet.terminate()
+            applet.wait(5)
+
+
+def holds():
+    if shutil.which("plasmawindowed"):
+        with plasma_notifications() as bus, KdeGame(settings={"Settings": TIMED}) as game:
+            time.sleep(1)  # the watches have read the desktop's state
+            check(last_hold(game) in (None, ON),
+                  "Timed Fight is held before Do Not Disturb: %s" % last_hold(game))
+            cookie, = call(bus, NOTIFICATIONS, NOTIFICATIONS_PATH, NOTIFICATIONS, "Inhibit",
+                           GLib.Variant("(ssa{sv})", ("trigoza-e2e", "a fight must wait", {})))
+            wait_hold(game, DO_NOT_DISTURB, 5, "the hold of Plasma's Do Not Disturb")
+            call(bus, NOTIFICATIONS, NOTIFICATIONS_PATH, NOTIFICATIONS, "UnInhibit", GLib.Variant("(u)", (cookie,)))
+            wait_hold(game, ON, 5, "the end of the hold once the notifications are no longer inhibited")
+    else:
+        print("Do Not Disturb left out: no plasmawindowed to run Plasma's notification server")
+
+    # No input from here on: away after 2 s, through KWin's idle protocol, and
+    # back at the pointer's move.
+    with KdeGame(settings={"Settings": TIMED}, env={"TRIGOZA_AWAY_AFTER_MS": "2000"}) as game, \
+            contextlib.closing(FakeInput()) as keys:
+        wait_hold(game, AWAY, 8, "the hold of a player away")
+        keys.move(*PARK)
+        keys.move(PARK[0] - 10, PARK[1] - 10)
+        wait_hold(game, ON, 3, "the end of the hold at the player's return")
+
+
 def main():
-    run_named_case({"duel": duel, "no_pictures": no_pictures}, __doc__)
+    run_named_case({"duel": duel, "no_pictures": no_pictures, "holds": holds}, __doc__)
 
 
 if __name__ == "__main__":
