@@ -22,6 +22,15 @@ enum class Hold {
 // No input for this long (milliseconds) counts as away.
 constexpr int AwayAfterMs = 60 * 1000;
 
+// AwayAfterMs, or the threshold that the environment variable
+// TRIGOZA_AWAY_AFTER_MS sets (milliseconds), for tests that cannot wait a minute.
+inline int awayAfterMs()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TRIGOZA_AWAY_AFTER_MS", &ok);
+    return ok && ms > 0 ? ms : AwayAfterMs;
+}
+
 // Watches one source of the desktop's signs that the player is not to be
 // surprised now (the session's lock, sleep, idle time, the window in front,
 // Do Not Disturb) and tells each change through onHold. A source that is

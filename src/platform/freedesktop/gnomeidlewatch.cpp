@@ -26,10 +26,10 @@ void GnomeIdleWatch::readState()
     m_idleWatch = 0;
     m_activeWatch = 0;
     QDBusMessage addIdle = monitorCall(QStringLiteral("AddIdleWatch"));
-    addIdle << quint64(AwayAfterMs);
+    addIdle << quint64(awayAfterMs());
     ask(addIdle, [this](const QVariant &id) { m_idleWatch = id.toUInt(); });
     ask(monitorCall(QStringLiteral("GetIdletime")), [this](const QVariant &idleMs) {
-        if (idleMs.toULongLong() >= quint64(AwayAfterMs))
+        if (idleMs.toULongLong() >= quint64(awayAfterMs()))
             becameIdle();
     });
 }

@@ -8,13 +8,6 @@
 
 namespace {
 
-int awayAfterMs()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("TRIGOZA_AWAY_AFTER_MS", &ok);
-    return ok && ms > 0 ? ms : AwayAfterMs;
-}
-
 bool onSway()
 {
     const QList<QByteArray> desktops = qgetenv("XDG_CURRENT_DESKTOP").toLower().split(':');
@@ -23,10 +16,11 @@ bool onSway()
 
 } // namespace
 
-std::vector<std::unique_ptr<HoldWatch>> createWaylandHoldWatches()
+std::vector<std::unique_ptr<HoldWatch>> createWaylandHoldWatches(DesktopFamily family)
 {
     std::vector<std::unique_ptr<HoldWatch>> watches;
-    if (QGuiApplication::platformName().startsWith(u"wayland"))
+    // GNOME offers no idle protocol; its idle monitor on the bus is watched instead.
+    if (QGuiApplication::platformName().startsWith(u"wayland") && family != DesktopFamily::Gnome)
         watches.push_back(std::make_unique<WaylandIdleWatch>(awayAfterMs()));
     const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
     if (!swaySocket.isEmpty())

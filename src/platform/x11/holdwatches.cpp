@@ -12,7 +12,7 @@ std::vector<std::unique_ptr<HoldWatch>> createHoldWatches(DesktopFamily family)
 {
     std::vector<std::unique_ptr<HoldWatch>> watches = createFreedesktopHoldWatches(family);
     if (QGuiApplication::platformName().startsWith(QLatin1String("wayland"))) {
-        for (std::unique_ptr<HoldWatch> &watch : createWaylandHoldWatches())
+        for (std::unique_ptr<HoldWatch> &watch : createWaylandHoldWatches(family))
             watches.push_back(std::move(watch));
     } else if (std::unique_ptr<HoldWatch> x11 = createX11HoldWatch()) {
         watches.push_back(std::move(x11));

@@ -57,13 +57,6 @@ bool ownPopupShown()
                        [](const QWindow *window) { return window->isVisible() && window->type() == Qt::Popup; });
 }
 
-int awayAfterMs()
-{
-    bool ok = false;
-    const int ms = qEnvironmentVariableIntValue("TRIGOZA_AWAY_AFTER_MS", &ok);
-    return ok && ms > 0 ? ms : AwayAfterMs;
-}
-
 class X11HoldWatch final : public HoldWatch
 {
 public:
