@@ -8,13 +8,13 @@
     case_gnome.py boxes       the boxes after a won fight lie over the middle of
                               the battlefield and take the keyboard
     case_gnome.py holds       Timed Fight held while GNOME's notification banners
-                              are off (Do Not Disturb), free once they are on
+                              are off (Do Not Disturb), free once they are on;
+                              held while the player is away (GNOME's idle
+                              monitor), free at the pointer's move
 
 The headless shell runs without a display manager (it makes its screen shield
 only where GDM answers on the system bus), so it offers no org.gnome.ScreenSaver:
-a locked screen is not shown here. Nor is the player's absence: the shell's idle
-monitor counts and tells, but the game asks it for the full minute
-(TRIGOZA_AWAY_AFTER_MS shortens only the Wayland and X11 idle watches).
+a locked screen is not shown here.
 """
 
 import os
@@ -202,6 +202,7 @@ def boxes():
 TIMED = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
 ON = "Timed_Fight:_on"
 DO_NOT_DISTURB = "Timed_Fight:_held:_Do_Not_Disturb"
+AWAY = "Timed_Fight:_held:_you_are_away"
 
 
 def last_hold(game):
@@ -236,6 +237,12 @@ def holds():
         wait_hold(game, DO_NOT_DISTURB, 5, "the hold of GNOME's Do Not Disturb")
         show_banners(True)
         wait_hold(game, ON, 5, "the end of the hold once the banners are back")
+    # No input from here on: away after 2 s, and back at the pointer's move.
+    with GnomeGame(desktop, settings={"Settings": TIMED}, env={"TRIGOZA_AWAY_AFTER_MS": "2000"}) as game:
+        wait_hold(game, AWAY, 8, "the hold of a player away, told by GNOME's idle monitor")
+        desktop.move(700, 500)
+        desktop.move(690, 490)
+        wait_hold(game, ON, 3, "the end of the hold at the pointer's move")
 
 
 def main():
