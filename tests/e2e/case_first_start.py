@@ -26,6 +26,9 @@ def first_run_store(binary):
         "Aim": "False",
         "Scramble": "False",
         "Animation": "True",
+        "Not During Full Screen": "True",
+        "Tray Icon": "True",
+        "Start With Desktop": "False",
     }
     scores = {"Name%d" % i: "Anonymous" for i in range(1, 6)}
     scores.update({"Score%d" % i: "999999" for i in range(1, 6)})
