@@ -25,10 +25,10 @@ TRIGOZA_PLAY_PACKAGES=(
   libglib2.0-dev pkgconf # GNOME's settings (its Do Not Disturb), found with pkg-config
   libxss-dev libxi-dev # the X server's idle time and raw input, to notice a player away
   qt6-wayland # to play on a Wayland desktop as a Wayland client
-  # The compositor's idle notifications (a player away on Wayland): Qt's
-  # Wayland client module with its scanner, and the protocol files, named
+  # The compositor's idle notifications (a player away on Wayland): the
+  # Wayland client library with its scanner, and the protocol files, named
   # alike on 12 and 13.
-  qt6-wayland-dev wayland-protocols plasma-wayland-protocols
+  libwayland-dev wayland-protocols plasma-wayland-protocols
   # The translations: lupdate and lrelease with their CMake functions, and
   # Qt's own translations of its standard texts (OK, Cancel...).
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
