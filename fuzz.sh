@@ -16,8 +16,11 @@ if [ $# -gt 1 ]; then
 fi
 
 trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_FUZZ_PACKAGES[@]}"
-if [ ! -f build-fuzz/build.ninja ]; then
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo \
+# clang for the C sources too (the Wayland protocols' code), which the fuzzer's
+# flags reach; a folder configured before with another C compiler starts anew.
+if [ ! -f build-fuzz/build.ninja ] || ! grep -q '^CMAKE_C_COMPILER:.*clang' build-fuzz/CMakeCache.txt; then
+  rm -rf build-fuzz
+  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
     -DCMAKE_CXX_COMPILER=clang++ -DTRIGOZA_FUZZ=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
 fi
 cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
