@@ -32,23 +32,34 @@ WriteProblem writeProblemAt(const QString &path)
     return WriteProblem::Unknown;
 }
 
+namespace {
+
+// The cause in the player's words; empty when the file system does not show it.
+QString causeText(WriteProblem problem)
+{
+    switch (problem) {
+    case WriteProblem::DiskFull:
+        return QCoreApplication::translate("SaveFailures", "The disk is full.");
+    case WriteProblem::ReadOnly:
+        return QCoreApplication::translate("SaveFailures", "The folder is read-only.");
+    case WriteProblem::Unknown:
+        break;
+    }
+    return QString();
+}
+
+} // namespace
+
 QString writeFailureReason(const QString &path, const QString &systemError)
 {
-    const QString reason = saveFailureText(QString(), writeProblemAt(path)).trimmed();
-    return reason.isEmpty() ? systemError : reason;
+    const QString cause = causeText(writeProblemAt(path));
+    return cause.isEmpty() ? systemError : cause;
 }
 
 QString saveFailureText(const QString &whatFailed, WriteProblem problem)
 {
-    switch (problem) {
-    case WriteProblem::DiskFull:
-        return whatFailed + QStringLiteral("\n\n") + QCoreApplication::translate("SaveFailures", "The disk is full.");
-    case WriteProblem::ReadOnly:
-        return whatFailed + QStringLiteral("\n\n") + QCoreApplication::translate("SaveFailures", "The folder is read-only.");
-    case WriteProblem::Unknown:
-        break;
-    }
-    return whatFailed;
+    const QString cause = causeText(problem);
+    return cause.isEmpty() ? whatFailed : whatFailed + QStringLiteral("\n\n") + cause;
 }
 
 void SaveFailures::report(const QString &kind, const QString &path, const QString &whatFailed,
