@@ -11,6 +11,7 @@
 #include "sound/qtsoundplayer.h"
 #include "platform/clock.h"
 #include "platform/holdwatch.h"
+#include "platform/memory.h"
 #include "platform/random.h"
 #include "platform/savefailure.h"
 #include "shell/appdialogs.h"
@@ -176,6 +177,7 @@ int runTrigoza(QApplication &app)
         fight.askForScreenshots();
         for (const std::unique_ptr<HoldWatch> &watch : holdWatches)
             watch->start();
+        releaseFreeMemory();
     });
     reportThemeWarnings(&window, shell.warnings());
     const int status = app.exec();
