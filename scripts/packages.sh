@@ -52,6 +52,7 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   foot # a terminal to put full screen in front of the game
+  swaylock # a locker that tells no other program
   xdg-desktop-portal xdg-desktop-portal-wlr xdg-desktop-portal-gtk
   # The game on a headless KDE Plasma desktop: KWin, the KDE portal (its
   # dialogs need Plasma's workspace and Kirigami, or it refuses every request;

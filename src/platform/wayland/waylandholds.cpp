@@ -1,5 +1,6 @@
 #include "platform/wayland/waylandholds.h"
 
+#include "platform/wayland/lockerwatch.h"
 #include "platform/wayland/swayholdwatch.h"
 #include "platform/wayland/waylandidlewatch.h"
 
@@ -22,6 +23,9 @@ std::vector<std::unique_ptr<HoldWatch>> createWaylandHoldWatches(DesktopFamily f
     // GNOME offers no idle protocol; its idle monitor on the bus is watched instead.
     if (QGuiApplication::platformName().startsWith(u"wayland") && family != DesktopFamily::Gnome)
         watches.push_back(std::make_unique<WaylandIdleWatch>(awayAfterMs()));
+    // GNOME's and KDE's own lock screens are told on the session bus.
+    if (family == DesktopFamily::Other)
+        watches.push_back(std::make_unique<LockerWatch>());
     const QString swaySocket = qEnvironmentVariable("SWAYSOCK");
     if (!swaySocket.isEmpty())
         watches.push_back(std::make_unique<SwayHoldWatch>(swaySocket));

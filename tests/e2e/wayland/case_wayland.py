@@ -9,12 +9,17 @@
     case_wayland.py holds      Timed Fight held while a terminal is full screen
                                in front, and while the player is away, until
                                the next input
+    case_wayland.py locked     swaylock runs when a timed fight is due: the fight
+                               is held back past its countdown with no picture
+                               taken, and comes on a fresh countdown once the
+                               screen is unlocked
 """
 
 import contextlib
 import glob
 import os
 import re
+import signal
 import shutil
 import subprocess
 import sys
@@ -190,6 +195,8 @@ TIMED = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
 ON = "Timed_Fight:_on"
 FULL_SCREEN = "Timed_Fight:_held:_a_full-screen_program"
 AWAY = "Timed_Fight:_held:_you_are_away"
+LOCKED = "Timed_Fight:_held:_screen_locked"
+SEED = "3031"  # countdowns of 30.3, 31.0 and 30.1 s
 
 
 def wait_hold(game, status, timeout, what):
@@ -226,8 +233,35 @@ def holds():
         wait_hold(game, ON, 3, "the end of the hold at the player's return")
 
 
+def locked():
+    if not shutil.which("swaylock"):
+        print("SKIP: no swaylock")
+        sys.exit(77)
+    with WaylandGame(settings={"Settings": TIMED}, env={"TRIGOZA_SEED": SEED}) as game, \
+            contextlib.closing(Pointer()) as pointer, \
+            open(os.path.join(work_dir(), "swaylock.log"), "ab") as log:
+        locker = subprocess.Popen(["swaylock", "-c", "203040"], stdin=subprocess.DEVNULL, stdout=log,
+                                  stderr=subprocess.STDOUT)
+        try:
+            started = time.monotonic()
+            wait_hold(game, LOCKED, 40, "the hold of the locked screen when the countdown ended")
+            time.sleep(max(0.0, 40 - (time.monotonic() - started)))
+            check(not game.events("shown"), "a timed fight started on the locked screen")
+            check(not game.events("captured"), "a picture was taken while the screen was locked")
+        finally:
+            locker.send_signal(signal.SIGUSR1)  # swaylock's own way to unlock and end
+            locker.wait(5)
+        wait_hold(game, ON, 3, "the end of the hold once unlocked")
+        pointer.move(*PARK)  # the player back at work
+        pointer.move(PARK[0] - 10, PARK[1] - 10)
+        wait_until(lambda: game.events("shown"), 40, "a timed fight on the fresh countdown after the hold")
+        check(len(game.events("captured")) == 1, "the fight after the hold took no picture")
+        game.leave_fight(pointer)
+
+
 def main():
-    run_named_case({"duel": duel, "no_portal": no_portal, "fractional": fractional, "holds": holds}, __doc__)
+    run_named_case({"duel": duel, "no_portal": no_portal, "fractional": fractional, "holds": holds,
+                    "locked": locked}, __doc__)
 
 
 if __name__ == "__main__":
