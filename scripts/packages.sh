@@ -72,6 +72,7 @@ TRIGOZA_TEST_PACKAGES=(
   # The game on X11 under the window managers of GNOME and KDE, with a panel
   # made with python3-xlib.
   mutter kwin-x11 python3-xlib
+  xfwm4 # XFCE's window manager, for Timed Fight's holds
   # A screen locker that holds the keyboard and tells no bus.
   i3lock
 )

@@ -10,8 +10,7 @@ import subprocess
 import sys
 import time
 
-from trigoza_e2e import (E2ETimeout, Game, check, paint_desktop, run_case, wait_until, work_dir,
-                         xdotool)
+from trigoza_e2e import E2ETimeout, Game, HoldTrace, check, nudge, paint_desktop, run_case, work_dir
 
 SKIPPED = 77
 SEED = "3031"  # countdowns of 30.3, 31.0 and 30.1 s
@@ -21,35 +20,6 @@ SETTINGS = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True
 ON = "Timed_Fight:_on"
 AWAY = "Timed_Fight:_held:_you_are_away"
 LOCKED = "Timed_Fight:_held:_screen_locked"
-
-
-class Trace:
-    def __init__(self, path):
-        self.path = path
-
-    def events(self):
-        if not os.path.exists(self.path):
-            return []
-        with open(self.path) as trace:
-            return [line.split() for line in trace if line.strip()]
-
-    def holds(self):
-        return [e[2] for e in self.events() if e[0] == "hold" and len(e) > 2]
-
-    def count(self, name):
-        return sum(1 for e in self.events() if e[0] == name)
-
-    def wait_hold(self, status, timeout, what):
-        seen = len(self.holds())
-        return wait_until(lambda: status in self.holds()[seen:] or (self.holds() and self.holds()[-1] == status),
-                          timeout, what)
-
-
-def nudge():
-    """Input from the player, as the idle time sees it: a relative move is
-    input, where an absolute one only puts the pointer elsewhere."""
-    xdotool("mousemove_relative", "--", "5", "5")
-    xdotool("mousemove_relative", "--", "-5", "-5")
 
 
 def away_and_back(trace):
@@ -79,12 +49,12 @@ def main():
         sys.exit(SKIPPED)
     folder = work_dir()
     paint_desktop(folder)
-    trace = Trace(os.path.join(folder, "away.txt"))
+    trace = HoldTrace(os.path.join(folder, "away.txt"))
     env = {"TRIGOZA_SEED": SEED, "TRIGOZA_TRACE": trace.path, "TRIGOZA_AWAY_AFTER_MS": str(AWAY_AFTER_MS)}
     with Game(settings={"Settings": SETTINGS}, env=env):
         away_and_back(trace)
 
-    trace = Trace(os.path.join(folder, "locked.txt"))
+    trace = HoldTrace(os.path.join(folder, "locked.txt"))
     env = {"TRIGOZA_SEED": SEED, "TRIGOZA_TRACE": trace.path}
     with Game(settings={"Settings": SETTINGS}, env=env) as game:
         locked_past_the_countdown(game, trace)

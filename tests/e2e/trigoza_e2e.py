@@ -512,6 +512,37 @@ def stop_process(process):
             process.wait()
 
 
+class HoldTrace:
+    """The game's trace (TRIGOZA_TRACE) as Timed Fight's holds write it."""
+
+    def __init__(self, path):
+        self.path = path
+
+    def events(self):
+        if not os.path.exists(self.path):
+            return []
+        with open(self.path) as trace:
+            return [line.split() for line in trace if line.strip()]
+
+    def holds(self):
+        return [e[2] for e in self.events() if e[0] == "hold" and len(e) > 2]
+
+    def count(self, name):
+        return sum(1 for e in self.events() if e[0] == name)
+
+    def wait_hold(self, status, timeout, what):
+        seen = len(self.holds())
+        return wait_until(lambda: status in self.holds()[seen:] or (self.holds() and self.holds()[-1] == status),
+                          timeout, what)
+
+
+def nudge():
+    """Input from the player, as the idle time sees it: a relative move is
+    input, where an absolute one only puts the pointer elsewhere."""
+    xdotool("mousemove_relative", "--", "5", "5")
+    xdotool("mousemove_relative", "--", "-5", "-5")
+
+
 class Game:
     """The program under test with its own settings store. Use it in a with
     block: the program is always ended at the end of it."""

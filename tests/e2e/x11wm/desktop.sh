@@ -71,6 +71,10 @@ start_window_manager() {
       cp "$(command -v kwin_x11)" "$WORK/kwin_x11"
       KWIN_COMPOSE=N "$WORK/kwin_x11" --replace >"$WORK/wm.log" 2>&1 &
       ;;
+    xfwm4)
+      # Its settings are read from xfconf where that runs; without it, its defaults.
+      xfwm4 --compositor=off --replace --sm-client-disable >"$WORK/wm.log" 2>&1 &
+      ;;
   esac
   pids+=($!)
   wm_ready "$!"

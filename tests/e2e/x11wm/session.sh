@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Runs a Python script on a private X desktop with a panel: Xvfb at 1920x1080x24,
-# the window manager named first (openbox, mutter or kwin) and a dock window that
+# the window manager named first (openbox, mutter, kwin or xfwm4) and a dock window that
 # reserves a 36-pixel strip along the bottom edge, as the panels of GNOME and KDE
 # do, all in a D-Bus session of their own. Without the window manager or the
 # tools the script is skipped (exit 77). Every server started here is stopped
@@ -12,13 +12,14 @@ set -euo pipefail
 source "$(dirname "$0")/../session_common.sh"
 
 here=$(realpath "$(dirname "$0")")
-wm=${1:?the window manager: openbox, mutter or kwin}
+wm=${1:?the window manager: openbox, mutter, kwin or xfwm4}
 script=$(realpath "${2:?the script to run}")
 shift 2
 case "$wm" in
   openbox) wm_tool=openbox ;;
   mutter) wm_tool=mutter ;;
   kwin) wm_tool=kwin_x11 ;;
+  xfwm4) wm_tool=xfwm4 ;;
   *)
     echo "session: no such window manager here: $wm" >&2
     exit 2

@@ -10,7 +10,11 @@ with python3-xlib:
         _NET_WM_USER_TIME, as toolkits do, and writes the keysym of each key
         it receives into LOG, in hexadecimal (Escape: 0xff1b). A click in it
         starts a drag that never ends: the pointer stays grabbed, and no other
-        window learns of it.
+        window learns of it;
+    python3 x11clients.py fullscreen
+        a program in the window system's full-screen state, as a video player
+        or a presentation puts itself: _NET_WM_STATE_FULLSCREEN asked for
+        before it is mapped.
 
 Each runs until it is killed.
 """
@@ -86,8 +90,25 @@ def worker(log_path):
                 log.write("%#x\n" % d.keycode_to_keysym(event.detail, 0))
 
 
+def fullscreen():
+    d = display.Display()
+    screen = d.screen()
+    window = screen.root.create_window(100, 100, 640, 400, 0, screen.root_depth,
+                                       X.InputOutput, X.CopyFromParent,
+                                       background_pixel=screen.black_pixel, event_mask=X.ExposureMask)
+    set_title(d, window, "Presentation", "TrigozaPresentation")
+    window.set_wm_hints(flags=1, input=1)
+    window.change_property(atom(d, "_NET_WM_STATE"), Xatom.ATOM, 32, [atom(d, "_NET_WM_STATE_FULLSCREEN")])
+    window.map()
+    d.flush()
+    while True:
+        d.next_event()
+
+
 if __name__ == "__main__":
     if sys.argv[1] == "dock":
         dock(int(sys.argv[2]))
+    elif sys.argv[1] == "fullscreen":
+        fullscreen()
     else:
         worker(sys.argv[2])
