@@ -1,21 +1,25 @@
 """Timed Fight's holds under each window manager (run by tests/e2e/x11wm/session.sh):
 a full-screen program in front holds it within a second, and the game's own window
 in front ends the hold; with "Not During Full Screen" off the same program holds
-nothing; a player away holds it and the first input ends the hold."""
+nothing; a player away holds it and the first input ends the hold. Under xfwm4,
+also XFCE's Do Not Disturb, through its settings service xfconfd."""
 
+import glob
 import os
 import subprocess
 import sys
 import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."))
-from trigoza_e2e import Game, HoldTrace, activate, check, nudge, run_case, wait_window, work_dir  # noqa: E402
+from trigoza_e2e import (Game, HoldTrace, activate, check, nudge, run_case, wait_until,  # noqa: E402
+                         wait_window, work_dir)
 
 HERE = os.path.dirname(os.path.abspath(__file__))
 SETTINGS = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
 ON = "Timed_Fight:_on"
 FULL_SCREEN = "Timed_Fight:_held:_a_full-screen_program"
 AWAY = "Timed_Fight:_held:_you_are_away"
+DO_NOT_DISTURB = "Timed_Fight:_held:_Do_Not_Disturb"
 LONG_AWAY = {"TRIGOZA_AWAY_AFTER_MS": "600000"}  # no hold of the player away meanwhile
 
 
@@ -63,10 +67,37 @@ def away_and_back():
         trace.wait_hold(ON, 1.5, "the end of the hold at the player's return")
 
 
+def set_do_not_disturb(on):
+    """Whether xfconfd took the setting."""
+    return subprocess.run(["xfconf-query", "-c", "xfce4-notifyd", "-p", "/do-not-disturb", "-n", "-t", "bool",
+                           "-s", "true" if on else "false"], capture_output=True, timeout=10).returncode == 0
+
+
+def xfce_do_not_disturb():
+    daemons = glob.glob("/usr/lib/*/xfce4/xfconf/xfconfd")
+    check(daemons, "no xfconfd beside xfwm4")
+    # The session bus starts no services: the settings service is started here.
+    xfconfd = subprocess.Popen([daemons[0]], stdout=subprocess.DEVNULL, stderr=subprocess.DEVNULL)
+    try:
+        wait_until(lambda: set_do_not_disturb(False), 10, "xfconfd on the bus")
+        trace, env = trace_env("do-not-disturb.txt")
+        env["XDG_CURRENT_DESKTOP"] = "XFCE"  # as XFCE's session sets it
+        with Game(settings={"Settings": SETTINGS}, env=env):
+            check(set_do_not_disturb(True), "xfconfd refused Do Not Disturb")
+            trace.wait_hold(DO_NOT_DISTURB, 1.5, "the hold of XFCE's Do Not Disturb")
+            check(set_do_not_disturb(False), "xfconfd refused the end of Do Not Disturb")
+            trace.wait_hold(ON, 1.5, "the end of the hold once Do Not Disturb is off")
+    finally:
+        xfconfd.terminate()
+        xfconfd.wait(5)
+
+
 def main():
     full_screen_in_front()
     option_off()
     away_and_back()
+    if os.environ.get("WM") == "xfwm4":
+        xfce_do_not_disturb()
 
 
 if __name__ == "__main__":
