@@ -73,6 +73,8 @@ TRIGOZA_TEST_PACKAGES=(
   mutter kwin-x11 python3-xlib
   # A screen locker that holds the keyboard and tells no bus.
   i3lock
+  # An X11 system tray to embed the game's tray icon.
+  trayer
 )
 if [ "$TRIGOZA_DEBIAN" = 12 ]; then
   TRIGOZA_TEST_PACKAGES+=(qml-module-org-kde-kirigami2 qtwayland5)
