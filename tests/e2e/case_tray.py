@@ -16,6 +16,9 @@ from trigoza_e2e import (Game, _open_x_display, check, click, is_visible, key, m
 
 SKIPPED = 77
 SETTINGS = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True"}
+# The XEmbed tray: no session bus, where a desktop's watcher would take a
+# StatusNotifierItem instead.
+NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
 ON = "Timed_Fight:_on"
 SNOOZED = "Timed_Fight:_held_for_an_hour"
 DOUBLE_CLICK_S = 0.5  # past Qt's double-click interval, 400 ms
@@ -111,7 +114,7 @@ class Icon:
 
 def icon_in_the_tray():
     trace = os.path.join(work_dir(), "trace.txt")
-    with Tray() as tray, Game(settings={"Settings": SETTINGS}, env={"TRIGOZA_TRACE": trace}) as game:
+    with Tray() as tray, Game(settings={"Settings": SETTINGS}, env=dict(NO_BUS, TRIGOZA_TRACE=trace)) as game:
         started = time.monotonic()
         icon = Icon(wait_until(lambda: tray.icon_of(game), 10, "the game's icon in the tray"))
         print("icon embedded %.1f s after the main window" % (time.monotonic() - started))
@@ -135,7 +138,7 @@ def icon_in_the_tray():
 
 def option_off():
     settings = dict(SETTINGS, **{"Tray Icon": "False"})
-    with Tray() as tray, Game(settings={"Settings": settings}) as game:
+    with Tray() as tray, Game(settings={"Settings": settings}, env=NO_BUS) as game:
         # The icon came within a second after the main window above.
         time.sleep(1.5)
         check(tray.icon_of(game) is None, "an icon came into the tray with the option off")
