@@ -19,7 +19,6 @@ SETTINGS = {"First Run": "False", "Sound Effects": "False", "Timed Fight": "True
 # The XEmbed tray: no session bus, where a desktop's watcher would take a
 # StatusNotifierItem instead.
 NO_BUS = {"DBUS_SESSION_BUS_ADDRESS": "disabled:"}
-ON = "Timed_Fight:_on"
 SNOOZED = "Timed_Fight:_held_for_an_hour"
 DOUBLE_CLICK_S = 0.5  # past Qt's double-click interval, 400 ms
 
@@ -139,7 +138,7 @@ def icon_in_the_tray():
 def option_off():
     settings = dict(SETTINGS, **{"Tray Icon": "False"})
     with Tray() as tray, Game(settings={"Settings": settings}, env=NO_BUS) as game:
-        # The icon came within a second after the main window above.
+        # With the option on, the icon comes within a second of the main window.
         time.sleep(1.5)
         check(tray.icon_of(game) is None, "an icon came into the tray with the option off")
 

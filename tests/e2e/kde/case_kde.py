@@ -229,20 +229,21 @@ def tray():
         wait_until(lambda: "Timed Fight: on" in item.tooltip(), 5, "the tooltip to say Timed Fight is on")
         entries = item.menu()
         print("the tray's menu: %s; its tooltip: %r" % (sorted(entries), item.tooltip()))
-        check([label for label in TRAY_MENU if label in entries] == TRAY_MENU,
-              "the tray's menu has %s, not all of %s" % (sorted(entries), TRAY_MENU))
+        missing = [label for label in TRAY_MENU if label not in entries]
+        check(not missing, "the tray's menu has no %s" % missing)
         check(entries["Timed Fight"][1].get("toggle-state") == 1, "Timed Fight is not checked in the tray's menu")
 
         item.click("Hold Timed Fight for 1 hour")
         wait_hold(game, SNOOZED, 5, "the hour's hold chosen in the tray's menu")
         wait_until(lambda: "Timed Fight: held for an hour" in item.tooltip(), 5,
-                   "the tooltip to say Timed Fight is held (it says %r)" % item.tooltip())
+                   "the tooltip to say Timed Fight is held for an hour")
         check(item.menu()["Hold Timed Fight for 1 hour"][1].get("enabled") is False,
               "the hour's hold can be chosen again while it holds")
 
         item.click("Exit")
-        status = game.process.wait(10)
-        check(status == 0, "Exit in the tray's menu ended the game with status %d" % status)
+        wait_until(lambda: game.process.poll() is not None, 10, "Exit in the tray's menu to end the game")
+        check(game.process.returncode == 0,
+              "Exit in the tray's menu ended the game with status %d" % game.process.returncode)
         wait_until(lambda: host.item_of(game.process.pid) is None, 5, "the game's item to leave the watcher")
 
 
