@@ -75,6 +75,8 @@ TRIGOZA_TEST_PACKAGES=(
   xfwm4 # XFCE's window manager, for Timed Fight's holds
   # A screen locker that holds the keyboard and tells no bus.
   i3lock
+  # An X11 system tray to embed the game's tray icon.
+  trayer
 )
 if [ "$TRIGOZA_DEBIAN" = 12 ]; then
   TRIGOZA_TEST_PACKAGES+=(qml-module-org-kde-kirigami2 qtwayland5)

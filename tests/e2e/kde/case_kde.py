@@ -12,6 +12,9 @@
                              inhibited (Do Not Disturb) and free once the
                              inhibition ends; held while the player is away,
                              free at the pointer's move
+    case_kde.py tray         the tray icon as a StatusNotifierItem registered
+                             with Plasma's watcher, its menu over D-Bus: the
+                             hour's hold of Timed Fight, then Exit
 
 A real Plasma 6 session composites with OpenGL on the GPU and offers
 org.kde.KWin.ScreenShot2, which both the game and the KDE portal's back end
@@ -41,6 +44,7 @@ from gi.repository import Gio, GLib
 
 from a11y import shown_texts
 from kde_e2e import FakeInput, KdeGame, kwin_screenshot
+from status_notifier import NoWatcher, Tray
 from trigoza_e2e import Shot, box_size, check, enemy_box, run_named_case, sure_hit, wait_until, work_dir
 
 # Attack frames 2 s apart: time enough to aim and shoot before the enemy fires.
@@ -209,8 +213,42 @@ def holds():
         wait_hold(game, ON, 3, "the end of the hold at the player's return")
 
 
+SNOOZED = "Timed_Fight:_held_for_an_hour"
+TRAY_MENU = ["Fight Now!", "Timed Fight", "Hold Timed Fight for 1 hour", "Hide Window", "Exit"]
+
+
+def tray():
+    try:
+        host = Tray()
+    except NoWatcher as reason:
+        print("SKIP: %s" % reason)
+        sys.exit(77)
+    with KdeGame(settings={"Settings": TIMED}) as game:
+        item = wait_until(lambda: host.item_of(game.process.pid), 10, "the game's item with the watcher")
+        check(item.prop("Status") == "Active", "the game's item is %s, not Active" % item.prop("Status"))
+        wait_until(lambda: "Timed Fight: on" in item.tooltip(), 5, "the tooltip to say Timed Fight is on")
+        entries = item.menu()
+        print("the tray's menu: %s; its tooltip: %r" % (sorted(entries), item.tooltip()))
+        missing = [label for label in TRAY_MENU if label not in entries]
+        check(not missing, "the tray's menu has no %s" % missing)
+        check(entries["Timed Fight"][1].get("toggle-state") == 1, "Timed Fight is not checked in the tray's menu")
+
+        item.click("Hold Timed Fight for 1 hour")
+        wait_hold(game, SNOOZED, 5, "the hour's hold chosen in the tray's menu")
+        wait_until(lambda: "Timed Fight: held for an hour" in item.tooltip(), 5,
+                   "the tooltip to say Timed Fight is held for an hour")
+        check(item.menu()["Hold Timed Fight for 1 hour"][1].get("enabled") is False,
+              "the hour's hold can be chosen again while it holds")
+
+        item.click("Exit")
+        wait_until(lambda: game.process.poll() is not None, 10, "Exit in the tray's menu to end the game")
+        check(game.process.returncode == 0,
+              "Exit in the tray's menu ended the game with status %d" % game.process.returncode)
+        wait_until(lambda: host.item_of(game.process.pid) is None, 5, "the game's item to leave the watcher")
+
+
 def main():
-    run_named_case({"duel": duel, "no_pictures": no_pictures, "holds": holds}, __doc__)
+    run_named_case({"duel": duel, "no_pictures": no_pictures, "holds": holds, "tray": tray}, __doc__)
 
 
 if __name__ == "__main__":
