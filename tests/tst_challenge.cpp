@@ -3,6 +3,7 @@
 // whatever the player's own options and screen.
 #include "fight/challenge.h"
 #include "replay/fightreplay.h"
+#include "shell/challengestarter.h"
 #include "support/recordedwin.h"
 
 #include <QtTest>
@@ -110,6 +111,7 @@ private slots:
     void sameEnemyOnEveryScreen();
     void challengeIsKeptApartFromTheBestTimes();
     void challengeOfAChallengeKeepsItsPlace();
+    void starterHandsBothFightsOnOnceTheChallengeEnds();
 };
 
 void TestChallenge::sameEnemyOnEveryScreen_data()
@@ -241,6 +243,41 @@ void TestChallenge::challengeOfAChallengeKeepsItsPlace()
     last.desktop.size = QSize(320, 240);
     last.fight.challenge(Challenge::of(second));
     QCOMPARE(QPoint(last.fight.state().enemyX, last.fight.state().enemyY), *second.challengeEnemy);
+}
+
+// The shell's way in: the challenge starts once the event loop runs (the
+// windows that asked have closed by then), not while Timed Fight is on, and
+// when it has ended both fights are handed on.
+void TestChallenge::starterHandsBothFightsOnOnceTheChallengeEnds()
+{
+    RecordedWin sender;
+    RecordedWorld player;
+    QObject context;
+    ChallengeStarter starter(player.fight, &context);
+    QList<std::pair<FightSummary, FightSummary>> ended;
+    starter.onEnded = [&](const FightSummary &challenge, const FightSummary &challenged) {
+        ended.append({challenge, challenged});
+    };
+
+    player.fight.toggleTimedFight();
+    QVERIFY(!starter.canDuel());
+    player.fight.toggleTimedFight();
+    QVERIFY(starter.canDuel());
+    starter.duel(sender.row());
+    QVERIFY(!player.fight.isOn());
+    QTRY_VERIFY(player.fight.isOn());
+    QCOMPARE(player.fight.state().seed, decodeRecording(sender.row().replay).recording->seed);
+    player.fight.leave();
+    QVERIFY(ended.isEmpty());
+    QTRY_COMPARE(ended.size(), 1);
+    QVERIFY(ended.first().first.challenge);
+    QCOMPARE(ended.first().first, player.log.fights.last());
+    QCOMPARE(ended.first().second, sender.row());
+
+    player.fight.fightNow();
+    player.fight.leave();
+    QTest::qWait(10);
+    QCOMPARE(ended.size(), 1);
 }
 
 QTEST_MAIN(TestChallenge)
