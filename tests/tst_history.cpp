@@ -763,6 +763,7 @@ void HistoryTest::dialogReplaysARecentFight()
     second.replay = QByteArrayLiteral("second");
     FightRecord third = notWon(Outcome::Cowardice);
     third.startedAt = Noon.addSecs(120);
+    third.challenge = true;
     for (const FightRecord &record : {first, second, third})
         QVERIFY(store.add(record));
 
@@ -771,6 +772,8 @@ void HistoryTest::dialogReplaysARecentFight()
     auto *replay = dialog.findChild<QPushButton *>(QStringLiteral("replayButton"));
     QCOMPARE(list->count(), 3);
     QVERIFY(list->item(0)->text().contains(QStringLiteral("cowardice")));
+    QVERIFY(list->item(0)->text().endsWith(QStringLiteral("(Intermediate, challenge)")));
+    QVERIFY(list->item(1)->text().endsWith(QStringLiteral("(Intermediate)")));
     QVERIFY(list->item(2)->text().contains(QStringLiteral("won")));
     list->setCurrentRow(1);
     QVERIFY(!replay->isEnabled()); // nobody to show it

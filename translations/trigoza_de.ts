@@ -849,6 +849,10 @@ kann nicht verwendet werden: %2</translation>
         <comment>the whole history</comment>
         <translation>Alle</translation>
     </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, Herausforderung</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

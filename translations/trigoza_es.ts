@@ -849,6 +849,10 @@ no se puede usar: %2</translation>
         <comment>the whole history</comment>
         <translation>Todo</translation>
     </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, desafío</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>

@@ -849,6 +849,10 @@ est inutilisable&#xa0;: %2</translation>
         <comment>the whole history</comment>
         <translation>Tout</translation>
     </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, défi</translation>
+    </message>
 </context>
 <context>
     <name>StringTable</name>
