@@ -118,6 +118,7 @@ private slots:
     void unwritablePlaceLosesOnlyItsRows();
     void csvText();
     void versionOneFileKeepsEveryFight();
+    void versionTwoFileKeepsEveryFight();
     void replayGoesWithItsRow();
 
     void dialogWithoutFights();
@@ -290,6 +291,7 @@ void HistoryTest::storeKeepsEveryField()
     second.startedAt = first.startedAt.addMSecs(-1); // older, but added later
     FightRecord third = notWon(Outcome::Lost);
     third.bulletsUsed = 5;
+    third.challenge = true;
 
     const QString path = freshPath(); // in a folder that does not exist yet
     {
@@ -523,6 +525,41 @@ void HistoryTest::versionOneFileKeepsEveryFight()
     QCOMPARE(store.lastFight()->replay, newer.replay);
 }
 
+// A file written before challenges were kept: every fight and its recording
+// is kept, none is a challenge, and a new challenge keeps its mark.
+void HistoryTest::versionTwoFileKeepsEveryFight()
+{
+    const QString path = freshPath();
+    QVERIFY(QDir().mkpath(QFileInfo(path).absolutePath()));
+    QVERIFY(QFile::copy(QStringLiteral(TRIGOZA_SOURCE_DIR "/tests/data/history-v2.sqlite"), path));
+    QVERIFY(QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner));
+
+    HistoryDatabase store(path);
+    QVERIFY(store.isOpen());
+    QVERIFY(store.notice().isEmpty());
+    const QList<FightRecord> records = store.records();
+    QCOMPARE(records.size(), 4);
+    FightRecord first = won(190.25, QStringLiteral("Expert"));
+    first.startedAt = QDateTime(QDate(2026, 12, 1), QTime(9, 0, 0, 250), QTimeZone::utc());
+    first.shownMs = 201.5;
+    QCOMPARE(records.first(), first);
+    QCOMPARE(records.at(1).outcome, Outcome::Lost);
+    QVERIFY(records.at(1).timed);
+    QCOMPARE(records.at(2).deathIntervalMs, 70);
+    QVERIFY(std::none_of(records.begin(), records.end(), [](const FightRecord &r) { return r.challenge; }));
+    QCOMPARE(store.replayOf(records.first()), QByteArrayLiteral("first recording"));
+    QVERIFY(store.replayOf(records.at(1)).isEmpty());
+    QCOMPARE(store.replayOf(records.at(2)), QByteArray("\x00\x01\xfe", 3));
+    QCOMPARE(store.lastFight()->replay, QByteArrayLiteral("last recording"));
+
+    FightRecord challenge = won(175);
+    challenge.challenge = true;
+    challenge.replay = QByteArrayLiteral("challenge");
+    QVERIFY(store.add(challenge));
+    QCOMPARE(store.records().size(), 5);
+    QCOMPARE(*store.lastFight(), challenge);
+}
+
 // The recording is stored with its row and read back only when asked for;
 // bytes that are no recording are kept as they are, the row untouched.
 void HistoryTest::replayGoesWithItsRow()
@@ -726,6 +763,7 @@ void HistoryTest::dialogReplaysARecentFight()
     second.replay = QByteArrayLiteral("second");
     FightRecord third = notWon(Outcome::Cowardice);
     third.startedAt = Noon.addSecs(120);
+    third.challenge = true;
     for (const FightRecord &record : {first, second, third})
         QVERIFY(store.add(record));
 
@@ -734,6 +772,8 @@ void HistoryTest::dialogReplaysARecentFight()
     auto *replay = dialog.findChild<QPushButton *>(QStringLiteral("replayButton"));
     QCOMPARE(list->count(), 3);
     QVERIFY(list->item(0)->text().contains(QStringLiteral("cowardice")));
+    QVERIFY(list->item(0)->text().endsWith(QStringLiteral("(Intermediate, challenge)")));
+    QVERIFY(list->item(1)->text().endsWith(QStringLiteral("(Intermediate)")));
     QVERIFY(list->item(2)->text().contains(QStringLiteral("won")));
     list->setCurrentRow(1);
     QVERIFY(!replay->isEnabled()); // nobody to show it

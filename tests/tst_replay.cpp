@@ -296,6 +296,7 @@ void TestReplay::recordingsThatCannotBeReplayedFaithfully_data()
     QTest::newRow("a row that ends otherwise") << "row";
     QTest::newRow("the hit moved off the enemy") << "shot";
     QTest::newRow("no leave") << "leave";
+    QTest::newRow("an enemy placed as by a challenge") << "challenge";
 }
 
 // Bytes that decode but would show another duel than the history's.
@@ -314,7 +315,9 @@ void TestReplay::recordingsThatCannotBeReplayedFaithfully()
         recording.events[2].pos += QPoint(100, 0);
     else if (change == QLatin1String("leave"))
         recording.events.pop_back();
-    if (change == QLatin1String("shot") || change == QLatin1String("leave"))
+    else if (change == QLatin1String("challenge"))
+        recording.challengeEnemy = QPoint(10, 10);
+    if (change == QLatin1String("shot") || change == QLatin1String("leave") || change == QLatin1String("challenge"))
         row.replay = encodeRecording(recording);
     const FightReplay replay(theme, row);
     QVERIFY(!replay.canReplay());

@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -40,6 +41,7 @@ private slots:
     void playsAtTheChosenSpeed_data();
     void playsAtTheChosenSpeed();
     void aFightWithoutReplaySaysSoAndNothingElse();
+    void duelThisEnemyOnlyWhenOffered();
 };
 
 void TestReplayWindow::steppingToTheHitShowsTheDeathFrameAndTheMarks()
@@ -199,6 +201,35 @@ void TestReplayWindow::aFightWithoutReplaySaysSoAndNothingElse()
     QCOMPARE(qobject_cast<QLabel *>(shown.first())->text(), QStringLiteral("This fight cannot be replayed."));
     press(&window, Qt::Key_Space);
     QVERIFY(!window.isPlaying());
+}
+
+// "Duel This Enemy" shows only with a callback; it hands the fight on and
+// closes the window.
+void TestReplayWindow::duelThisEnemyOnlyWhenOffered()
+{
+    RecordedWin w;
+    FakeClock clock;
+    {
+        ReplayWindow window(w.theme, w.row(), clock);
+        window.show();
+        QVERIFY(window.findChild<QPushButton *>(QStringLiteral("duelButton"))->isHidden());
+    }
+    ReplayWindow window(w.theme, w.row(), clock);
+    QList<FightSummary> duels;
+    window.onDuel = [&](const FightSummary &fight) {
+        QVERIFY(!window.isVisible());
+        duels.append(fight);
+    };
+    window.show();
+    QVERIFY(QTest::qWaitForWindowActive(&window));
+    auto *duel = window.findChild<QPushButton *>(QStringLiteral("duelButton"));
+    QVERIFY(duel->isVisible());
+    QCOMPARE(duel->text(), QStringLiteral("&Duel This Enemy"));
+    // The access key clicks the button, which takes a moment to show it.
+    QTest::keyClick(&window, Qt::Key_D, Qt::AltModifier);
+    QTRY_COMPARE(duels.size(), 1);
+    QCOMPARE(duels.first().replay, w.row().replay);
+    QCOMPARE(window.result(), int(QDialog::Accepted));
 }
 
 QTEST_MAIN(TestReplayWindow)

@@ -189,6 +189,17 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
     </message>
 </context>
 <context>
+    <name>ComparisonNumbers</name>
+    <message>
+        <source>Your challenge</source>
+        <translation>Deine Herausforderung</translation>
+    </message>
+    <message>
+        <source>The challenged fight</source>
+        <translation>Der herausgeforderte Kampf</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Beginner</source>
@@ -205,6 +216,69 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
     <message>
         <source>Custom</source>
         <translation>Benutzerdefiniert</translation>
+    </message>
+</context>
+<context>
+    <name>DuelComparison</name>
+    <message>
+        <source>none</source>
+        <translation>keine</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>noch %1</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 zu spät</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Ausgang</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <translation>Reaktionszeit</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Zielen</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Abdrücken</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fehlschüsse</translation>
+    </message>
+    <message>
+        <source>Time left or late</source>
+        <translation>Zeit übrig oder zu spät</translation>
+    </message>
+    <message>
+        <source>A tie: both hit the enemy in %1</source>
+        <translation>Unentschieden: beide trafen den Gegner in %1</translation>
+    </message>
+    <message>
+        <source>You won the challenge by %1</source>
+        <translation>Du hast die Herausforderung mit %1 Vorsprung gewonnen</translation>
+    </message>
+    <message>
+        <source>The challenged fight won by %1</source>
+        <translation>Der herausgeforderte Kampf hat mit %1 Vorsprung gewonnen</translation>
+    </message>
+    <message>
+        <source>You won the challenge: only you hit the enemy</source>
+        <translation>Du hast die Herausforderung gewonnen: nur du hast den Gegner getroffen</translation>
+    </message>
+    <message>
+        <source>The challenged fight won: only it hit the enemy</source>
+        <translation>Der herausgeforderte Kampf hat gewonnen: nur in ihm wurde der Gegner getroffen</translation>
+    </message>
+    <message>
+        <source>Neither duel hit the enemy</source>
+        <translation>In keinem der beiden Duelle wurde der Gegner getroffen</translation>
     </message>
 </context>
 <context>
@@ -521,6 +595,14 @@ kann nicht verwendet werden: %2</translation>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>&amp;Duel This Enemy</source>
+        <translation>&amp;Gegen diesen Gegner antreten</translation>
+    </message>
+    <message>
+        <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
+        <translation>Ein Kampf auf deinem Desktop gegen diesen Gegner, an derselben Stelle, im Tempo dieses Kampfs</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -766,6 +848,10 @@ kann nicht verwendet werden: %2</translation>
         <source>All</source>
         <comment>the whole history</comment>
         <translation>Alle</translation>
+    </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, Herausforderung</translation>
     </message>
 </context>
 <context>

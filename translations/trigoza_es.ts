@@ -189,6 +189,17 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
     </message>
 </context>
 <context>
+    <name>ComparisonNumbers</name>
+    <message>
+        <source>Your challenge</source>
+        <translation>Tu desafío</translation>
+    </message>
+    <message>
+        <source>The challenged fight</source>
+        <translation>El duelo desafiado</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Beginner</source>
@@ -205,6 +216,69 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
     <message>
         <source>Custom</source>
         <translation>Personalizado</translation>
+    </message>
+</context>
+<context>
+    <name>DuelComparison</name>
+    <message>
+        <source>none</source>
+        <translation>ninguno</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>sobraban %1</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 tarde</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Resultado</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <translation>Tiempo de reacción</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Puntería</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Gatillo</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Fallos</translation>
+    </message>
+    <message>
+        <source>Time left or late</source>
+        <translation>Margen o retraso</translation>
+    </message>
+    <message>
+        <source>A tie: both hit the enemy in %1</source>
+        <translation>Empate: los dos acertaron al enemigo en %1</translation>
+    </message>
+    <message>
+        <source>You won the challenge by %1</source>
+        <translation>Ganaste el desafío por %1</translation>
+    </message>
+    <message>
+        <source>The challenged fight won by %1</source>
+        <translation>El duelo desafiado ganó por %1</translation>
+    </message>
+    <message>
+        <source>You won the challenge: only you hit the enemy</source>
+        <translation>Ganaste el desafío: solo tú acertaste al enemigo</translation>
+    </message>
+    <message>
+        <source>The challenged fight won: only it hit the enemy</source>
+        <translation>Ganó el duelo desafiado: solo en él se acertó al enemigo</translation>
+    </message>
+    <message>
+        <source>Neither duel hit the enemy</source>
+        <translation>En ninguno de los dos duelos se acertó al enemigo</translation>
     </message>
 </context>
 <context>
@@ -521,6 +595,14 @@ no se puede usar: %2</translation>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>&amp;Duel This Enemy</source>
+        <translation>&amp;Batirse con este enemigo</translation>
+    </message>
+    <message>
+        <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
+        <translation>Un duelo en tu escritorio contra este enemigo, en el mismo lugar, al ritmo de este duelo</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -766,6 +848,10 @@ no se puede usar: %2</translation>
         <source>All</source>
         <comment>the whole history</comment>
         <translation>Todo</translation>
+    </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, desafío</translation>
     </message>
 </context>
 <context>

@@ -189,6 +189,17 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
     </message>
 </context>
 <context>
+    <name>ComparisonNumbers</name>
+    <message>
+        <source>Your challenge</source>
+        <translation>Votre défi</translation>
+    </message>
+    <message>
+        <source>The challenged fight</source>
+        <translation>Le combat défié</translation>
+    </message>
+</context>
+<context>
     <name>Difficulty</name>
     <message>
         <source>Beginner</source>
@@ -205,6 +216,69 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
     <message>
         <source>Custom</source>
         <translation>Personnalisé</translation>
+    </message>
+</context>
+<context>
+    <name>DuelComparison</name>
+    <message>
+        <source>none</source>
+        <translation>aucun</translation>
+    </message>
+    <message>
+        <source>%1 left</source>
+        <translation>%1 de marge</translation>
+    </message>
+    <message>
+        <source>%1 late</source>
+        <translation>%1 de retard</translation>
+    </message>
+    <message>
+        <source>Outcome</source>
+        <translation>Issue</translation>
+    </message>
+    <message>
+        <source>Reaction time</source>
+        <translation>Temps de réaction</translation>
+    </message>
+    <message>
+        <source>Aim</source>
+        <translation>Visée</translation>
+    </message>
+    <message>
+        <source>Trigger</source>
+        <translation>Gâchette</translation>
+    </message>
+    <message>
+        <source>Misses</source>
+        <translation>Tirs manqués</translation>
+    </message>
+    <message>
+        <source>Time left or late</source>
+        <translation>Marge ou retard</translation>
+    </message>
+    <message>
+        <source>A tie: both hit the enemy in %1</source>
+        <translation>Égalité&#xa0;: tous deux ont touché l&apos;ennemi en %1</translation>
+    </message>
+    <message>
+        <source>You won the challenge by %1</source>
+        <translation>Vous avez gagné le défi de %1</translation>
+    </message>
+    <message>
+        <source>The challenged fight won by %1</source>
+        <translation>Le combat défié a gagné de %1</translation>
+    </message>
+    <message>
+        <source>You won the challenge: only you hit the enemy</source>
+        <translation>Vous avez gagné le défi&#xa0;: vous seul avez touché l&apos;ennemi</translation>
+    </message>
+    <message>
+        <source>The challenged fight won: only it hit the enemy</source>
+        <translation>Le combat défié a gagné&#xa0;: lui seul a touché l&apos;ennemi</translation>
+    </message>
+    <message>
+        <source>Neither duel hit the enemy</source>
+        <translation>Aucun des deux duels n&apos;a touché l&apos;ennemi</translation>
     </message>
 </context>
 <context>
@@ -521,6 +595,14 @@ est inutilisable&#xa0;: %2</translation>
         <source>Zoom</source>
         <translation>Zoom</translation>
     </message>
+    <message>
+        <source>&amp;Duel This Enemy</source>
+        <translation>&amp;Affronter cet ennemi</translation>
+    </message>
+    <message>
+        <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
+        <translation>Un combat sur votre bureau contre cet ennemi, au même endroit, au rythme de ce combat</translation>
+    </message>
 </context>
 <context>
     <name>Results</name>
@@ -766,6 +848,10 @@ est inutilisable&#xa0;: %2</translation>
         <source>All</source>
         <comment>the whole history</comment>
         <translation>Tout</translation>
+    </message>
+    <message>
+        <source>%1, challenge</source>
+        <translation>%1, défi</translation>
     </message>
 </context>
 <context>

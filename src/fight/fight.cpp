@@ -46,6 +46,15 @@ void Fight::fightNow()
     startFight();
 }
 
+void Fight::challenge(const Challenge &challenge)
+{
+    if (!m_fightNowEnabled || m_battlefield)
+        return;
+    askForScreenshots();
+    m_challenge = challenge;
+    startFight();
+}
+
 void Fight::askForScreenshots()
 {
     if (m_screenshotsAsked || m_liveOptions.clearScreen || m_battlefield)
@@ -66,7 +75,7 @@ void Fight::askForScreenshots()
 // The one place where a fight's state starts afresh.
 void Fight::resetFight()
 {
-    m_options = m_liveOptions;
+    m_options = m_challenge ? m_challenge->optionsFor(m_liveOptions) : m_liveOptions;
     m_state = FightState();
     m_state.fightLive = true;
     m_state.enemyAlive = true;
@@ -81,7 +90,7 @@ void Fight::startFight()
     m_state.screenWidth = int16_t(qMin(screen.width(), 32767));
     m_state.screenHeight = int16_t(qMin(screen.height(), 32767));
     m_state.startedAt = m_services.clock.utcNow();
-    m_state.seed = m_services.seeds.nextSeed();
+    m_state.seed = m_challenge ? m_challenge->seed : m_services.seeds.nextSeed();
     m_services.random.seed(m_state.seed);
     trace("seed", m_state.seed);
     m_attackTimer.setInterval(m_options.difficultyDelay);
@@ -122,12 +131,14 @@ bool Fight::mayCapture()
 
 void Fight::placeEnemy()
 {
-    const float r1 = m_services.random.next();
-    const float r2 = m_services.random.next();
-    const int spanX = m_state.screenWidth - m_theme.frameWidth;
-    const int spanY = m_state.screenHeight - m_theme.frameHeight;
-    m_state.enemyX = int16_t(std::floor(r1 * spanX));
-    m_state.enemyY = int16_t(std::floor(r2 * spanY));
+    const QSize screen(m_state.screenWidth, m_state.screenHeight);
+    const QSize frame(m_theme.frameWidth, m_theme.frameHeight);
+    // A challenge takes the seed's numbers too, so that the rest come again.
+    QPoint at = seededEnemyPlace(m_services.random, screen, frame);
+    if (m_challenge)
+        at = m_challenge->enemyOn(screen, frame);
+    m_state.enemyX = int16_t(at.x());
+    m_state.enemyY = int16_t(at.y());
 }
 
 void Fight::loadBattlefield()
@@ -161,6 +172,8 @@ void Fight::startRecording()
     header.awaitsFirstMoveOfRun = m_noMoveTriggerYet;
     if (header.knowsPointer)
         header.loadCursor = QPoint(m_state.loadCursorX, m_state.loadCursorY);
+    if (m_challenge)
+        header.challengeEnemy = QPoint(m_state.enemyX, m_state.enemyY);
     m_recorder.start(std::move(header), m_state.shownTime);
 }
 

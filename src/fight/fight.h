@@ -1,8 +1,10 @@
 #pragma once
 
 #include "fight/battlefieldview.h"
+#include "fight/challenge.h"
 #include "fight/fightrecorder.h"
 #include "fight/fightstate.h"
+#include "fight/fightsummary.h"
 #include "fight/gametimer.h"
 #include "settings/options.h"
 #include "theme/sound.h"
@@ -10,6 +12,7 @@
 #include <QPoint>
 #include <functional>
 #include <memory>
+#include <optional>
 
 class Clock;
 class Desktop;
@@ -58,6 +61,9 @@ public:
 
     // Menu commands.
     void fightNow();
+    // Fight Now against a recorded fight's enemy (see Challenge). The fight
+    // is logged as a challenge and its time never enters the best times.
+    void challenge(const Challenge &challenge);
     void toggleTimedFight();
     bool canFightNow() const { return m_fightNowEnabled; }
     bool isTimedFightOn() const { return m_timedFightOn; }
@@ -112,6 +118,9 @@ public:
     std::function<void()> onShellChanged;
     // Called when a Fight Now fight has ended: the main window comes back.
     std::function<void()> onShowMainWindow;
+    // Called when a challenge has ended, after onShowMainWindow, with what
+    // the history keeps of it.
+    std::function<void(const FightSummary &)> onChallengeEnded;
 
 private:
     void startFight();
@@ -158,4 +167,6 @@ private:
     std::unique_ptr<BattlefieldView> m_battlefield;
     FightTrace *m_trace = nullptr;
     FightRecorder m_recorder;
+    std::optional<Challenge> m_challenge; // the fight on is a challenge
+    FightSummary m_challengeSummary;      // its row, until it has ended
 };

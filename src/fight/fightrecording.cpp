@@ -20,7 +20,8 @@ enum Flag : quint64 {
     Timed = 1 << 10,
     FirstRun = 1 << 11,
     AwaitsFirstMove = 1 << 12,
-    AllFlags = (1 << 13) - 1,
+    ChallengeEnemy = 1 << 13,
+    AllFlags = (1 << 14) - 1,
 };
 
 // The kind byte of an event: the kind in its low bits, two flags, and in the
@@ -161,7 +162,7 @@ quint64 flagsOf(const FightRecording &r)
         {o.clearScreen, ClearScreen}, {o.aimLines, AimLines}, {o.smoothAnimation, Smooth},
         {o.scramble, Scramble}, {o.unlimitedArmor, UnlimitedArmor}, {r.knowsPointer, KnowsPointer},
         {r.canMovePointer, CanMovePointer}, {r.timed, Timed}, {r.firstRun, FirstRun},
-        {r.awaitsFirstMoveOfRun, AwaitsFirstMove},
+        {r.awaitsFirstMoveOfRun, AwaitsFirstMove}, {r.challengeEnemy.has_value(), ChallengeEnemy},
     };
     quint64 flags = 0;
     for (const auto &[on, flag] : bits)
@@ -206,6 +207,10 @@ void writeHeader(Writer &w, const FightRecording &r)
     if (r.knowsPointer) {
         w.signedValue(r.loadCursor.x());
         w.signedValue(r.loadCursor.y());
+    }
+    if (r.challengeEnemy) {
+        w.signedValue(r.challengeEnemy->x());
+        w.signedValue(r.challengeEnemy->y());
     }
     w.unsignedValue(r.events.size());
 }
@@ -253,6 +258,10 @@ bool readHeader(Reader &in, FightRecording &r)
     if (r.knowsPointer) {
         const int x = in.int16("the pointer's place");
         r.loadCursor = QPoint(x, in.int16("the pointer's place"));
+    }
+    if (flags & ChallengeEnemy) {
+        const int x = in.int16("the challenge's enemy");
+        r.challengeEnemy = QPoint(x, in.int16("the challenge's enemy"));
     }
     return !in.failed();
 }

@@ -74,6 +74,9 @@ struct FightRecording
     // Where the desktop said the pointer was when the battlefield loaded
     // (only where it knows the pointer).
     QPoint loadCursor;
+    // A challenge: where its enemy's frame stood, the challenged fight's
+    // place fitted to this battlefield (the seed did not place it).
+    std::optional<QPoint> challengeEnemy;
     // The clock when the battlefield was shown: the fight's time 0.
     qint64 shownNs = 0;
     std::vector<RecordedEvent> events;

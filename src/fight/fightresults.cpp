@@ -65,7 +65,8 @@ void Fight::reportResults()
             reaction = 0;
         // Kept before any box: a game ended while one is open keeps the fight.
         logFight(reaction);
-        const bool entered = dialogs.recordBestTime(reaction);
+        // A challenge's options may not be the player's: its time is no best time.
+        const bool entered = !m_challenge && dialogs.recordBestTime(reaction);
         if (!entered && m_options.messages)
             dialogs.information(QCoreApplication::translate("Results", "Results"),
                                 stringTableText(ratingMessage(reaction))
@@ -92,6 +93,9 @@ void Fight::logFight(float shownMs)
     summary.attackIntervalMs = m_options.attackInterval;
     summary.deathIntervalMs = m_options.deathInterval;
     summary.replay = m_recorder.finish();
+    summary.challenge = m_challenge.has_value();
+    if (m_challenge)
+        m_challengeSummary = summary;
     m_services.log.fightEnded(summary);
 }
 
@@ -104,6 +108,8 @@ void Fight::wrapUp()
     m_scrambleTimer.setEnabled(false);
     if (!m_timedFightOn && onShowMainWindow)
         onShowMainWindow();
+    if (std::exchange(m_challenge, std::nullopt) && onChallengeEnded)
+        onChallengeEnded(std::exchange(m_challengeSummary, {}));
     // Before the next timed fight is armed, so that none starts over the box.
     tellCaptureProblem();
     if (m_timedFightOn) {

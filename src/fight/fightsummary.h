@@ -19,6 +19,8 @@ struct FightSummary
     bool timed = false;
     int attackIntervalMs = 0; // the two values of "Animation Speed" as set
     int deathIntervalMs = 0;
+    // A duel against a recorded fight's enemy, with that fight's options.
+    bool challenge = false;
     // The fight's recording (encodeRecording()), to watch it again; empty
     // when it has none.
     QByteArray replay;

@@ -30,7 +30,7 @@ bool isDamage(const QSqlError &error)
 }
 
 const QString Columns = QStringLiteral("started_at, outcome, time_ms, measured_ms, bullets_used, difficulty, timed,"
-                                       " attack_interval_ms, death_interval_ms");
+                                       " attack_interval_ms, death_interval_ms, challenge");
 
 QVariant optionalValue(const std::optional<double> &value)
 {
@@ -57,6 +57,7 @@ std::optional<FightRecord> recordFrom(const QSqlQuery &row)
     record.timed = row.value(6).toBool();
     record.attackIntervalMs = row.value(7).toInt();
     record.deathIntervalMs = row.value(8).toInt();
+    record.challenge = row.value(9).toBool();
     return record;
 }
 
@@ -177,7 +178,7 @@ bool HistoryDatabase::add(const FightRecord &record)
 bool HistoryDatabase::insert(const FightRecord &record)
 {
     QSqlQuery insert(database());
-    insert.prepare(QStringLiteral("INSERT INTO fights (%1, replay) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Columns));
+    insert.prepare(QStringLiteral("INSERT INTO fights (%1, replay) VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)").arg(Columns));
     insert.addBindValue(record.startedAt.toUTC().toString(Qt::ISODateWithMs));
     insert.addBindValue(outcomeKey(record.outcome));
     insert.addBindValue(optionalValue(record.shownMs));
@@ -187,6 +188,7 @@ bool HistoryDatabase::insert(const FightRecord &record)
     insert.addBindValue(record.timed ? 1 : 0);
     insert.addBindValue(record.attackIntervalMs);
     insert.addBindValue(record.deathIntervalMs);
+    insert.addBindValue(record.challenge ? 1 : 0);
     insert.addBindValue(record.replay.isEmpty() ? QVariant(QMetaType::fromType<QByteArray>()) : QVariant(record.replay));
     return insert.exec();
 }
@@ -239,7 +241,7 @@ std::optional<FightRecord> HistoryDatabase::lastFight() const
         return std::nullopt;
     auto record = recordFrom(select);
     if (record)
-        record->replay = select.value(9).toByteArray();
+        record->replay = select.value(10).toByteArray();
     return record;
 }
 

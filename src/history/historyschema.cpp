@@ -25,6 +25,9 @@ const std::array<QStringList, HistorySchemaVersion> &migrationSteps()
                                    " death_interval_ms INTEGER NOT NULL)")},
         // The fight's recording for its replay; the fights kept before have none.
         QStringList{QStringLiteral("ALTER TABLE fights ADD COLUMN replay BLOB NULL")},
+        // A duel against a recorded fight's enemy, with that fight's options;
+        // the fights kept before were none.
+        QStringList{QStringLiteral("ALTER TABLE fights ADD COLUMN challenge INTEGER NOT NULL DEFAULT 0")},
     };
     return steps;
 }

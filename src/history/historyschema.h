@@ -4,7 +4,7 @@ class QSqlDatabase;
 
 // The layout of the history file, numbered in SQLite's "user_version": 0 is an
 // empty file, each later version adds one step to the one before.
-constexpr int HistorySchemaVersion = 2;
+constexpr int HistorySchemaVersion = 3;
 
 // The file's version, or -1 when it cannot be read.
 int historySchemaVersion(QSqlDatabase &db);

@@ -423,7 +423,8 @@ void StatisticsDialog::showRecent(const QList<FightRecord> &shown)
                        + outcomeText(fight.outcome);
         if (fight.measuredMs)
             text += QStringLiteral("  ") + msText(*fight.measuredMs);
-        m_recentList->addItem(text + QStringLiteral("  (%1)").arg(shownLevelName(fight.difficulty)));
+        const QString level = shownLevelName(fight.difficulty);
+        m_recentList->addItem(text + QStringLiteral("  (%1)").arg(fight.challenge ? tr("%1, challenge").arg(level) : level));
         m_recent.append(fight);
     }
     m_replay->setEnabled(false);

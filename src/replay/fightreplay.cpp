@@ -158,6 +158,8 @@ public:
         if (m_recording.timed) {
             fight->toggleTimedFight();
             fight->timedFightTick();
+        } else if (m_recording.challengeEnemy) {
+            fight->challenge(Challenge::of(m_recording));
         } else {
             fight->fightNow();
         }

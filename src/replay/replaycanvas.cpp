@@ -1,5 +1,7 @@
 #include "replay/replaycanvas.h"
 
+#include "replay/duelcomparison.h"
+
 #include <QPainter>
 #include <QPainterPath>
 #include <algorithm>
@@ -26,6 +28,12 @@ void ReplayCanvas::setHitBoxShown(bool shown)
 void ReplayCanvas::setZoomed(bool zoomed)
 {
     m_zoomed = zoomed;
+    update();
+}
+
+void ReplayCanvas::setRival(const DuelComparison *rival)
+{
+    m_rival = rival;
     update();
 }
 
@@ -76,6 +84,8 @@ void ReplayCanvas::paintEvent(QPaintEvent *)
     p.scale(to.width() / shown.width(), to.height() / shown.height());
     p.translate(-shown.topLeft());
     paintAimLines(p);
+    if (m_rival)
+        m_rival->paintRival(p, m_frame.ms, TrailMs);
     paintTrail(p);
     if (m_hitBoxShown) {
         p.setPen(QPen(QColor(0, 200, 255), 0));
@@ -99,7 +109,7 @@ void ReplayCanvas::paintTrail(QPainter &p) const
     // Drawn in the widget's pixels, so that the trail and the gunsight show
     // however small the battlefield is scaled.
     const QList<GunsightPoint> &path = m_replay.gunsightPath();
-    const QColor colour(255, 220, 0);
+    const QColor colour = trailColour();
     const QPointF half(0.5, 0.5);
     for (qsizetype i = 1; i < path.size() && path[i].ms <= m_frame.ms; ++i) {
         const double age = m_frame.ms - path[i].ms;

@@ -2,7 +2,10 @@
 
 #include "replay/fightreplay.h"
 
+#include <QColor>
 #include <QWidget>
+
+class DuelComparison;
 
 // The battlefield of a replay at one moment, scaled to fit on a neutral
 // background: the picture the rules drew, the gunsight's path up to then as a
@@ -14,6 +17,7 @@ class ReplayCanvas : public QWidget
 public:
     // How long the trail behind the gunsight stays visible.
     static constexpr double TrailMs = 600;
+    static QColor trailColour() { return {255, 220, 0}; }
 
     explicit ReplayCanvas(const FightReplay &replay, QWidget *parent = nullptr);
 
@@ -22,6 +26,8 @@ public:
     void setHitBoxShown(bool shown);
     bool isHitBoxShown() const { return m_hitBoxShown; }
     void setZoomed(bool zoomed);
+    // Also shows the fight a challenge challenged: its trail and holes.
+    void setRival(const DuelComparison *rival);
     bool isZoomed() const { return m_zoomed; }
     // The part of the battlefield shown, in battlefield pixels: all of it, or
     // zoomed, a piece with the canvas's shape five hit boxes high (at least
@@ -42,4 +48,5 @@ private:
     ReplayFrame m_frame;
     bool m_hitBoxShown = true;
     bool m_zoomed = false;
+    const DuelComparison *m_rival = nullptr;
 };

@@ -1,6 +1,8 @@
 #include "replay/replaywindow.h"
 
 #include "platform/clock.h"
+#include "replay/comparisonnumbers.h"
+#include "replay/duelcomparison.h"
 #include "replay/fightreplay.h"
 #include "replay/replaycanvas.h"
 #include "replay/replaynumbers.h"
@@ -20,6 +22,18 @@
 #include <optional>
 
 ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const Clock &clock, QWidget *parent)
+    : ReplayWindow(theme, fight, nullptr, clock, parent)
+{
+}
+
+ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged,
+                           const Clock &clock, QWidget *parent)
+    : ReplayWindow(theme, challenge, &challenged, clock, parent)
+{
+}
+
+ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const FightSummary *challenged,
+                           const Clock &clock, QWidget *parent)
     : QDialog(parent), m_replay(std::make_unique<FightReplay>(theme, fight)), m_clock(clock)
 {
     setObjectName(QStringLiteral("replayWindow"));
@@ -29,9 +43,24 @@ ReplayWindow::ReplayWindow(const Theme &theme, const FightSummary &fight, const 
             onHelp(HelpTopic);
     });
     if (m_replay->canReplay())
-        buildViewer();
+        buildViewer(buildNumbers(theme, challenged));
     else
         buildCannotReplay();
+}
+
+QWidget *ReplayWindow::buildNumbers(const Theme &theme, const FightSummary *challenged)
+{
+    if (challenged) {
+        m_comparison = std::make_unique<DuelComparison>(theme, *challenged, *m_replay);
+        if (m_comparison->canCompare())
+            return new ComparisonNumbers(*m_comparison, this);
+        m_comparison.reset();
+    }
+    auto *numbers = new QLabel(replayNumbersText(*m_replay), this);
+    numbers->setObjectName(QStringLiteral("numbersLabel"));
+    numbers->setAlignment(Qt::AlignTop | Qt::AlignLeft);
+    numbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
+    return numbers;
 }
 
 ReplayWindow::~ReplayWindow() = default;
@@ -44,7 +73,7 @@ void ReplayWindow::buildCannotReplay()
     layout->addWidget(text);
 }
 
-void ReplayWindow::buildViewer()
+void ReplayWindow::buildViewer(QWidget *numbers)
 {
     const FightRecording &recording = m_replay->recording();
     for (const RecordedEvent &event : recording.events)
@@ -55,17 +84,17 @@ void ReplayWindow::buildViewer()
 
     m_canvas = new ReplayCanvas(*m_replay, this);
     m_timeline = new ReplayTimeline(this);
-    m_timeline->setDuration(m_replay->durationMs());
-    m_timeline->setMarks(replayMarks(*m_replay));
+    QList<ReplayTimeline::Mark> marks = replayMarks(*m_replay);
+    if (m_comparison) {
+        m_canvas->setRival(m_comparison.get());
+        marks += m_comparison->rivalMarks();
+    }
+    m_timeline->setDuration(duration());
+    m_timeline->setMarks(marks);
     connect(m_timeline, &ReplayTimeline::dragged, this, [this](double ms) {
         pause();
         seek(ms);
     });
-    auto *numbers = new QLabel(replayNumbersText(*m_replay), this);
-    numbers->setObjectName(QStringLiteral("numbersLabel"));
-    numbers->setAlignment(Qt::AlignTop | Qt::AlignLeft);
-    numbers->setTextInteractionFlags(Qt::TextSelectableByMouse);
-
     auto *view = new QVBoxLayout;
     view->addWidget(m_canvas, 1);
     view->addWidget(m_timeline);
@@ -104,10 +133,20 @@ QWidget *ReplayWindow::buildControls()
     m_zoom->setObjectName(QStringLiteral("zoomCheck"));
     connect(m_zoom, &QCheckBox::toggled, m_canvas, &ReplayCanvas::setZoomed);
     m_zoom->setChecked(true);
+    m_duel = new QPushButton(tr("&Duel This Enemy"), controls);
+    m_duel->setObjectName(QStringLiteral("duelButton"));
+    m_duel->setToolTip(tr("A fight on your desktop against this enemy, in the same place, with this fight's pace"));
+    m_duel->hide();
+    connect(m_duel, &QPushButton::clicked, this, [this] {
+        const FightSummary fight = m_replay->outcome();
+        accept();
+        if (onDuel)
+            onDuel(fight);
+    });
     m_time = new QLabel(controls);
     m_time->setObjectName(QStringLiteral("timeLabel"));
     // The keys belong to the window: Space plays, the arrows step.
-    for (QWidget *w : std::initializer_list<QWidget *>{m_play, m_speed, m_hitBox, m_zoom})
+    for (QWidget *w : std::initializer_list<QWidget *>{m_play, m_speed, m_hitBox, m_zoom, m_duel})
         w->setFocusPolicy(Qt::NoFocus);
 
     auto *row = new QHBoxLayout(controls);
@@ -116,9 +155,22 @@ QWidget *ReplayWindow::buildControls()
     row->addWidget(m_speed);
     row->addWidget(m_hitBox);
     row->addWidget(m_zoom);
+    row->addWidget(m_duel);
     row->addStretch();
     row->addWidget(m_time);
     return controls;
+}
+
+double ReplayWindow::duration() const
+{
+    return m_comparison ? m_comparison->durationMs() : m_replay->durationMs();
+}
+
+void ReplayWindow::showEvent(QShowEvent *event)
+{
+    if (m_duel)
+        m_duel->setVisible(bool(onDuel));
+    QDialog::showEvent(event);
 }
 
 bool ReplayWindow::isPlaying() const
@@ -135,7 +187,7 @@ void ReplayWindow::seek(double ms)
 {
     if (!m_canvas)
         return;
-    m_position = std::clamp(ms, 0.0, m_replay->durationMs());
+    m_position = std::clamp(ms, 0.0, duration());
     showPosition();
 }
 
@@ -158,7 +210,7 @@ void ReplayWindow::togglePlay()
         pause();
         return;
     }
-    if (m_position >= m_replay->durationMs())
+    if (m_position >= duration())
         seek(0);
     m_playStartPosition = m_position;
     m_playStartClock = m_clock.nowMs();
@@ -179,7 +231,7 @@ void ReplayWindow::advancePlay()
     if (!isPlaying())
         return;
     seek(m_playStartPosition + (m_clock.nowMs() - m_playStartClock) * speed());
-    if (m_position >= m_replay->durationMs())
+    if (m_position >= duration())
         pause();
 }
 

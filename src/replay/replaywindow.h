@@ -6,6 +6,7 @@
 #include <memory>
 
 class Clock;
+class DuelComparison;
 class FightReplay;
 class QCheckBox;
 class QComboBox;
@@ -33,8 +34,14 @@ public:
     // F1: shows the help topic of this window.
     static constexpr int HelpTopic = 31;
     std::function<void(int topic)> onHelp;
+    // Given before the window is shown, the "Duel This Enemy" button calls it
+    // with the fight and closes the window.
+    std::function<void(const FightSummary &fight)> onDuel;
 
     ReplayWindow(const Theme &theme, const FightSummary &fight, const Clock &clock, QWidget *parent = nullptr);
+    // A challenge beside the fight it challenged (see DuelComparison).
+    ReplayWindow(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged, const Clock &clock,
+                 QWidget *parent = nullptr);
     ~ReplayWindow() override;
 
     const FightReplay &replay() const { return *m_replay; }
@@ -52,16 +59,22 @@ public:
 
 protected:
     void keyPressEvent(QKeyEvent *event) override;
+    void showEvent(QShowEvent *event) override;
 
 private:
     void buildCannotReplay();
-    void buildViewer();
+    ReplayWindow(const Theme &theme, const FightSummary &fight, const FightSummary *challenged, const Clock &clock,
+                 QWidget *parent);
+    void buildViewer(QWidget *numbers);
+    QWidget *buildNumbers(const Theme &theme, const FightSummary *challenged);
     QWidget *buildControls();
     void showPosition();
     void pause();
     double speed() const;
+    double duration() const;
 
     std::unique_ptr<FightReplay> m_replay;
+    std::unique_ptr<DuelComparison> m_comparison;
     const Clock &m_clock;
     QList<double> m_eventMs;  // ascending
     QList<double> m_momentMs; // ascending
@@ -72,6 +85,7 @@ private:
     ReplayCanvas *m_canvas = nullptr;
     ReplayTimeline *m_timeline = nullptr;
     QPushButton *m_play = nullptr;
+    QPushButton *m_duel = nullptr;
     QComboBox *m_speed = nullptr;
     QCheckBox *m_hitBox = nullptr;
     QCheckBox *m_zoom = nullptr;

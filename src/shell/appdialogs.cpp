@@ -112,11 +112,19 @@ void AppDialogs::showAbout(const QIcon &icon, std::function<void()> onClosed)
 }
 
 void AppDialogs::showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
-                                std::function<void()> onClosed)
+                                std::function<void()> onClosed,
+                                const std::function<void(const FightSummary &)> &onDuel)
 {
     StatisticsDialog dialog(history.database(), m_mainWindow);
     dialog.setWindowIcon(icon);
-    dialog.onReplay = [&](const FightRecord &fight) { showReplay(theme, fight, clock, icon, &dialog); };
+    // A duel closes the Statistics window too: the fight comes next.
+    const auto duel = [&](const FightSummary &fight) {
+        dialog.reject();
+        onDuel(fight);
+    };
+    dialog.onReplay = [&](const FightRecord &fight) {
+        showReplay(theme, fight, clock, icon, &dialog, onDuel ? duel : std::function<void(const FightSummary &)>());
+    };
     dialog.onHelp = [&](int topic) { m_help.showPopup(topic, &dialog); };
     dialog.exec();
     if (onClosed)
@@ -124,15 +132,28 @@ void AppDialogs::showStatistics(HistoryLog &history, const Theme &theme, const C
 }
 
 void AppDialogs::showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
-                            QWidget *parent)
+                            QWidget *parent, const std::function<void(const FightSummary &)> &onDuel)
 {
     ReplayWindow window(theme, fight, clock, parent ? parent : m_mainWindow);
+    window.onDuel = onDuel;
     window.setWindowIcon(icon);
     window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
     // The re-run's measured time, for the end-to-end tests to compare with the history.
     if (m_trace && window.replay().canReplay())
         m_trace->record("replay", clock.nowMs(), window.replay().outcome().measuredMs.value_or(-1));
     window.exec();
+}
+
+void AppDialogs::showChallenge(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged,
+                               const Clock &clock, const QIcon &icon)
+{
+    ReplayWindow window(theme, challenge, challenged, clock, m_mainWindow);
+    window.setWindowIcon(icon);
+    window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
+    if (m_fight)
+        m_fight->pauseTimedFight();
+    window.exec();
+    resumeTimedFight();
 }
 
 void AppDialogs::notify(const QString &text)

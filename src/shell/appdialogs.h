@@ -51,10 +51,15 @@ public:
     void showOptions(Options &options, bool soundAvailable, const QIcon &icon, std::function<void()> onClosed);
     void showAbout(const QIcon &icon, std::function<void()> onClosed);
     // The Statistics window replays a fight with showReplay().
+    // onDuel, when given, offers "Duel This Enemy" in the Replay window.
     void showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
-                        std::function<void()> onClosed);
+                        std::function<void()> onClosed,
+                        const std::function<void(const FightSummary &)> &onDuel = {});
     void showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
-                    QWidget *parent = nullptr);
+                    QWidget *parent = nullptr, const std::function<void(const FightSummary &)> &onDuel = {});
+    // A challenge beside the fight it challenged.
+    void showChallenge(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged,
+                       const Clock &clock, const QIcon &icon);
     // A message box that waits for the event loop, so that it holds up nothing.
     void notify(const QString &text);
 

@@ -16,6 +16,7 @@
 #include "platform/savefailure.h"
 #include "shell/appdialogs.h"
 #include "shell/autostart.h"
+#include "shell/challengestarter.h"
 #include "shell/commandline.h"
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
@@ -145,8 +146,14 @@ int runTrigoza(QApplication &app)
         });
     };
     window.openAbout = [&](std::function<void()> onClosed) { dialogs.showAbout(mainIcon(), std::move(onClosed)); };
+    ChallengeStarter challenges(fight, &window);
+    challenges.onEnded = [&](const FightSummary &challenge, const FightSummary &challenged) {
+        dialogs.showChallenge(theme, challenge, challenged, clock, mainIcon());
+    };
     window.openStatistics = [&](std::function<void()> onClosed) {
-        dialogs.showStatistics(history, theme, clock, mainIcon(), std::move(onClosed));
+        const auto duel = [&](const FightSummary &replayed) { challenges.duel(replayed); };
+        dialogs.showStatistics(history, theme, clock, mainIcon(), std::move(onClosed),
+                               challenges.canDuel() ? duel : std::function<void(const FightSummary &)>());
     };
     window.hasFightToReplay = [&] {
         const std::optional<FightRecord> last = history.database().lastFight();
