@@ -10,6 +10,7 @@
 #include <QCheckBox>
 #include <QComboBox>
 #include <QLabel>
+#include <QPushButton>
 #include <QtTest>
 
 namespace {
@@ -40,6 +41,7 @@ private slots:
     void playsAtTheChosenSpeed_data();
     void playsAtTheChosenSpeed();
     void aFightWithoutReplaySaysSoAndNothingElse();
+    void aHistoryFightOffersSendingAndAReceivedOneDoesNot();
 };
 
 void TestReplayWindow::steppingToTheHitShowsTheDeathFrameAndTheMarks()
@@ -199,6 +201,26 @@ void TestReplayWindow::aFightWithoutReplaySaysSoAndNothingElse()
     QCOMPARE(qobject_cast<QLabel *>(shown.first())->text(), QStringLiteral("This fight cannot be replayed."));
     press(&window, Qt::Key_Space);
     QVERIFY(!window.isPlaying());
+}
+
+void TestReplayWindow::aHistoryFightOffersSendingAndAReceivedOneDoesNot()
+{
+    RecordedWin w;
+    FakeClock clock;
+    QStringList sent;
+    ReplayWindow own(w.theme, w.row(), clock);
+    own.offerSending([&] { sent.append(QStringLiteral("file")); }, [&] { sent.append(QStringLiteral("link")); });
+    own.findChild<QPushButton *>(QStringLiteral("saveFightButton"))->click();
+    own.findChild<QPushButton *>(QStringLiteral("copyFightLinkButton"))->click();
+    QCOMPARE(sent, (QStringList{"file", "link"}));
+    QVERIFY(!own.isReceived());
+
+    ReplayWindow received(w.theme, w.row(), clock);
+    received.showAsReceived(QStringLiteral("Replay — Ana, 245 ms"));
+    received.offerSending([] {}, [] {});
+    QVERIFY(received.isReceived());
+    QCOMPARE(received.windowTitle(), QStringLiteral("Replay — Ana, 245 ms"));
+    QVERIFY(!received.findChild<QPushButton *>(QStringLiteral("saveFightButton")));
 }
 
 QTEST_MAIN(TestReplayWindow)

@@ -53,8 +53,15 @@ public:
     // The Statistics window replays a fight with showReplay().
     void showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
                         std::function<void()> onClosed);
+    // A fight of the history, which the window offers to send.
     void showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
                     QWidget *parent = nullptr);
+    // A fight another player sent (a fight file's path or a link) in the
+    // Replay window; one that cannot be opened is told in one box. Writes
+    // nothing.
+    void showReceivedFight(const Theme &theme, const QString &fileOrLink, const Clock &clock, const QIcon &icon);
+    // Game > Open Fight...: a file dialog, then showReceivedFight().
+    void openFightFile(const Theme &theme, const Clock &clock, const QIcon &icon, std::function<void()> onClosed);
     // A message box that waits for the event loop, so that it holds up nothing.
     void notify(const QString &text);
 

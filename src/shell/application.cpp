@@ -19,6 +19,7 @@
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 #include "shell/shell.h"
+#include "shell/singlecopy.h"
 #include "shell/trayicon.h"
 #include "theme/appdir.h"
 #include "theme/icons.h"
@@ -72,6 +73,10 @@ void setProgramIdentity()
 int runTrigoza(QApplication &app)
 {
     setProgramIdentity();
+    // A fight for the copy already running goes to it, and this one ends.
+    const QString fightToOpen = fightArgument(QCoreApplication::arguments());
+    if (!fightToOpen.isEmpty() && SingleCopy::handOver(fightToOpen))
+        return 0;
     app.setQuitOnLastWindowClosed(false);
     keepWindowsOnScreen(app);
 
@@ -158,6 +163,26 @@ int runTrigoza(QApplication &app)
             onClosed();
     };
 
+    window.openFight = [&](std::function<void()> onClosed) {
+        dialogs.openFightFile(theme, clock, mainIcon(), std::move(onClosed));
+    };
+    // A received fight waits for the end of a fight that is on.
+    std::function<void(const QString &)> openReceived = [&](const QString &argument) {
+        if (battlefields.current()) {
+            QTimer::singleShot(500, &window, [&openReceived, argument] { openReceived(argument); });
+            return;
+        }
+        window.bringToFront();
+        fight.pauseTimedFight();
+        dialogs.showReceivedFight(theme, argument, clock, mainIcon());
+        fight.resumeTimedFight();
+    };
+    SingleCopy singleCopy;
+    singleCopy.onFight = [&](const QString &argument) {
+        QTimer::singleShot(0, &window, [&openReceived, argument] { openReceived(argument); });
+    };
+    singleCopy.listen();
+
     const bool minimized = startsMinimized(QCoreApplication::arguments());
     if (minimized)
         window.setWindowState(Qt::WindowMinimized); // taken as the window is shown
@@ -178,6 +203,8 @@ int runTrigoza(QApplication &app)
             watch->start();
     });
     reportThemeWarnings(&window, shell.warnings());
+    if (!fightToOpen.isEmpty())
+        QTimer::singleShot(0, &window, [&openReceived, &fightToOpen] { openReceived(fightToOpen); });
     const int status = app.exec();
     hold.onChanged = nullptr;
     // The settings written at shutdown, and any best time kept since a write failed.
