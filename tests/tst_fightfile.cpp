@@ -1,11 +1,17 @@
 // Fight files and links: a fight goes out and comes back as it was; whatever
 // else arrives is refused with its own reason.
 #include "fightfile/fightfile.h"
+#include "replay/fightsending.h"
 #include "replay/receivedfight.h"
 #include "support/fightfixture.h"
+#include "support/modalwindows.h"
 #include "support/recordedwin.h"
 
+#include <QCheckBox>
+#include <QClipboard>
 #include <QCryptographicHash>
+#include <QDialog>
+#include <QLineEdit>
 #include <QtTest>
 #include <cmath>
 
@@ -49,6 +55,8 @@ private slots:
     void aFileComesBackAsItWent();
     void aLinkComesBackAsItWent();
     void theNameGoesOnlyWhenGiven();
+    void aCopiedLinkHoldsTheNameOnlyWhenTicked_data();
+    void aCopiedLinkHoldsTheNameOnlyWhenTicked();
     void aFewSecondDuelFitsAChatMessage();
     void refused_data();
     void refused();
@@ -97,6 +105,33 @@ void TestFightFile::theNameGoesOnlyWhenGiven()
     QVERIFY(!without.contains("Zo"));
     // Nothing of the theme's folders goes out.
     QVERIFY(!with.contains("/game/") && !with.contains(".wav"));
+}
+
+void TestFightFile::aCopiedLinkHoldsTheNameOnlyWhenTicked_data()
+{
+    QTest::addColumn<bool>("ticked");
+    QTest::addColumn<QString>("sent");
+    QTest::newRow("unticked") << false << QString();
+    QTest::newRow("ticked") << true << QStringLiteral("Ana");
+}
+
+void TestFightFile::aCopiedLinkHoldsTheNameOnlyWhenTicked()
+{
+    QFETCH(bool, ticked);
+    QFETCH(QString, sent);
+    RecordedWin w;
+    QApplication::clipboard()->clear();
+    QString proposed;
+    whenModalShows<QDialog>([&](QDialog *box) {
+        proposed = box->findChild<QLineEdit *>(QStringLiteral("senderNameEdit"))->text();
+        box->findChild<QCheckBox *>(QStringLiteral("includeNameCheck"))->setChecked(ticked);
+        box->accept();
+    });
+    QVERIFY(copyFightLink(nullptr, w.row(), w.theme, QStringLiteral("Ana")));
+    QCOMPARE(proposed, QStringLiteral("Ana"));
+    const FightFileDecode copied = decodeFightLink(QApplication::clipboard()->text());
+    QVERIFY2(copied.file, qPrintable(copied.detail));
+    QCOMPARE(copied.file->senderName, sent);
 }
 
 void TestFightFile::aFewSecondDuelFitsAChatMessage()

@@ -2,6 +2,7 @@
 
 #include "fight/fightsummary.h"
 #include "fightfile/fightfile.h"
+#include "replay/fightreplay.h"
 #include "ui/dialoginset.h"
 
 #include <QApplication>
@@ -25,6 +26,19 @@ QString suggestedPath(const FightSummary &fight)
     const QString folder = QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation);
     const QString stamp = fight.startedAt.toLocalTime().toString(QStringLiteral("yyyy-MM-dd-HHmmss"));
     return folder + QStringLiteral("/fight-%1.trigoza").arg(stamp);
+}
+
+// Only a fight that replays goes out: the other player's game would refuse
+// any other. Says so in a box when it does not.
+bool canBeSent(QWidget *parent, const FightSummary &fight, const Theme &theme)
+{
+    if (FightReplay(theme, fight).canReplay())
+        return true;
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Trigoza"), FightReplay::cannotReplayText(),
+                    QMessageBox::Ok, parent);
+    insetDialog(box);
+    box.exec();
+    return false;
 }
 
 } // namespace
@@ -63,6 +77,8 @@ std::optional<QString> askSenderName(QWidget *parent, const QString &proposedNam
 
 bool saveFightAs(QWidget *parent, const FightSummary &fight, const Theme &theme, const QString &proposedName)
 {
+    if (!canBeSent(parent, fight, theme))
+        return false;
     const std::optional<QString> sender = askSenderName(parent, proposedName);
     if (!sender)
         return false;
@@ -88,6 +104,8 @@ bool saveFightAs(QWidget *parent, const FightSummary &fight, const Theme &theme,
 
 bool copyFightLink(QWidget *parent, const FightSummary &fight, const Theme &theme, const QString &proposedName)
 {
+    if (!canBeSent(parent, fight, theme))
+        return false;
     const std::optional<QString> sender = askSenderName(parent, proposedName);
     if (!sender)
         return false;
