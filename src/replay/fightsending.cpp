@@ -28,14 +28,19 @@ QString suggestedPath(const FightSummary &fight)
     return folder + QStringLiteral("/fight-%1.trigoza").arg(stamp);
 }
 
-// Only a fight that replays goes out: the other player's game would refuse
-// any other. Says so in a box when it does not.
+// Only a fight that replays and fits a fight file with any name goes out:
+// the other player's game would refuse any other. Says so in a box.
 bool canBeSent(QWidget *parent, const FightSummary &fight, const Theme &theme)
 {
-    if (FightReplay(theme, fight).canReplay())
+    QString why;
+    if (!FightReplay(theme, fight).canReplay())
+        why = FightReplay::cannotReplayText();
+    else if (encodeFightFile(fightFileOf(fight, theme, QString(FightFile::MaxNameLength, u'M'))).size()
+             > FightFile::MaxBytes)
+        why = fightFileProblemText(FightFileProblem::Oversized);
+    if (why.isEmpty())
         return true;
-    QMessageBox box(QMessageBox::Information, QStringLiteral("Trigoza"), FightReplay::cannotReplayText(),
-                    QMessageBox::Ok, parent);
+    QMessageBox box(QMessageBox::Information, QStringLiteral("Trigoza"), why, QMessageBox::Ok, parent);
     insetDialog(box);
     box.exec();
     return false;

@@ -14,7 +14,8 @@ struct Theme;
 // nothing on Cancel. The box's object name is "SenderNameBox".
 std::optional<QString> askSenderName(QWidget *parent, const QString &proposedName);
 
-// A fight that does not replay is not sent: a box says it cannot be replayed.
+// A fight that does not replay, or is too large for a fight file, is not
+// sent: a box says why.
 
 // "Save Fight As...": the name box, a file dialog for a "*.trigoza" file, and
 // the file written through a temporary one; a failure is told in a box.

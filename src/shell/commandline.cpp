@@ -209,7 +209,12 @@ int saveFight(const QString &path)
         errors << errorPrefix() << theme.fatal << '\n';
         return 1;
     }
-    const QString failure = writeFightFile(path, encodeFightFile(fightFileOf(*fight, theme.theme, QString())));
+    const QByteArray bytes = encodeFightFile(fightFileOf(*fight, theme.theme, QString()));
+    if (bytes.size() > FightFile::MaxBytes) {
+        errors << errorPrefix() << fightFileProblemText(FightFileProblem::Oversized) << '\n';
+        return 1;
+    }
+    const QString failure = writeFightFile(path, bytes);
     if (!failure.isEmpty()) {
         errors << errorPrefix() << QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, failure)
                << '\n';
