@@ -10,7 +10,7 @@ cd "$(dirname "$0")"
 source scripts/packages.sh
 
 seconds=${1:-60}
-targets=(fuzz_theme fuzz_settings fuzz_besttimes fuzz_helpfile fuzz_recording)
+targets=(fuzz_theme fuzz_settings fuzz_besttimes fuzz_helpfile fuzz_recording fuzz_fightfile)
 if [ $# -gt 1 ]; then
   targets=("${@:2}")
 fi

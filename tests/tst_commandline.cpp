@@ -1,9 +1,15 @@
 // The program's command line without a display: a bad one is answered in the
-// player's language with status 2, Qt's own options still start the game, and
-// an export that cannot be written ends with status 1 and keeps the old file.
+// player's language with status 2, Qt's own options still start the game, an
+// export or a fight file that cannot be written ends with status 1 and keeps
+// the old file, and a fight given to a second copy goes to the first.
+#include "fightfile/fightfile.h"
+#include "history/historydatabase.h"
+#include "shell/singlecopy.h"
+#include "support/recordedwin.h"
 #include "support/smallfilesystem.h"
 #include "support/speaking.h"
 
+#include <QLocalSocket>
 #include <QProcess>
 #include <QtTest>
 
@@ -21,6 +27,27 @@ QProcess *startProgram(const QStringList &arguments, const QString &language, QO
     return process;
 }
 
+// The player's history anew: a fight with a replay, then a newer one without.
+void removeHistory()
+{
+    for (const char *suffix : {"", "-wal", "-shm"})
+        QFile::remove(HistoryDatabase::defaultPath() + QLatin1String(suffix));
+}
+
+FightSummary historyWithAReplay()
+{
+    removeHistory();
+    RecordedWin w;
+    FightSummary withReplay = w.row();
+    FightSummary without = withReplay;
+    without.replay.clear();
+    without.startedAt = withReplay.startedAt.addSecs(60);
+    HistoryDatabase history(HistoryDatabase::defaultPath());
+    history.add(withReplay);
+    history.add(without);
+    return withReplay;
+}
+
 } // namespace
 
 class TestCommandLine : public QObject
@@ -32,6 +59,9 @@ private slots:
     void qtOptionsStartTheGame();
     void failedExportKeepsTheFile_data();
     void failedExportKeepsTheFile();
+    void savesTheLastFightWithAReplay();
+    void noFightToSave();
+    void aSecondCopyHandsItsFightToTheFirst();
 };
 
 void TestCommandLine::badCommandLine_data()
@@ -96,13 +126,18 @@ void TestCommandLine::qtOptionsStartTheGame()
 void TestCommandLine::failedExportKeepsTheFile_data()
 {
     QTest::addColumn<bool>("readOnly");
-    QTest::newRow("full disk") << false;
-    QTest::newRow("read-only folder") << true;
+    QTest::addColumn<QString>("option");
+    QTest::newRow("full disk") << false << "--export-history";
+    QTest::newRow("read-only folder") << true << "--export-history";
+    QTest::newRow("fight file, full disk") << false << "--save-fight";
+    QTest::newRow("fight file, read-only folder") << true << "--save-fight";
 }
 
 void TestCommandLine::failedExportKeepsTheFile()
 {
     QFETCH(bool, readOnly);
+    QFETCH(QString, option);
+    historyWithAReplay();
     SmallFileSystem fileSystem(QStringLiteral("64k"));
     if (!fileSystem.isMounted())
         QSKIP("a small file system needs root and mount -t tmpfs");
@@ -112,7 +147,7 @@ void TestCommandLine::failedExportKeepsTheFile()
     before.close();
     QVERIFY(fileSystem.apply(readOnly ? Fault::ReadOnly : Fault::DiskFull));
 
-    QProcess *process = startProgram({"--export-history", csv}, QStringLiteral("en"), this);
+    QProcess *process = startProgram({option, csv}, QStringLiteral("en"), this);
     QVERIFY(process->waitForFinished(30000));
     QCOMPARE(process->exitCode(), 1);
     QVERIFY(process->readAllStandardError().startsWith("trigoza: cannot write " + csv.toLocal8Bit()));
@@ -120,5 +155,62 @@ void TestCommandLine::failedExportKeepsTheFile()
     QCOMPARE(before.readAll(), QByteArray("the export before\n"));
 }
 
-QTEST_GUILESS_MAIN(TestCommandLine)
+void TestCommandLine::savesTheLastFightWithAReplay()
+{
+    const FightSummary fight = historyWithAReplay();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("duel.trigoza"));
+    QProcess *process = startProgram({"--save-fight", path}, QStringLiteral("en"), this);
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->readAllStandardError(), QByteArray());
+    QCOMPARE(process->exitCode(), 0);
+    const FightFileDecode saved = readFightFile(path);
+    QVERIFY2(saved.file, qPrintable(saved.detail));
+    QCOMPARE(saved.file->fight, fight);
+    QVERIFY(saved.file->senderName.isEmpty());
+}
+
+void TestCommandLine::noFightToSave()
+{
+    removeHistory();
+    QTemporaryDir folder;
+    const QString path = folder.filePath(QStringLiteral("duel.trigoza"));
+    QProcess *process = startProgram({"--save-fight", path}, QStringLiteral("en"), this);
+    QVERIFY(process->waitForFinished(30000));
+    QCOMPARE(process->exitCode(), 1);
+    QCOMPARE(process->readAllStandardError(), QByteArray("trigoza: the fight history holds no fight with a replay\n"));
+    QVERIFY(!QFile::exists(path));
+}
+
+// The first copy takes over a socket left behind; the second, given a fight,
+// hands it over and ends at once with status 0.
+void TestCommandLine::aSecondCopyHandsItsFightToTheFirst()
+{
+    QTemporaryDir runtime;
+    qputenv("XDG_RUNTIME_DIR", runtime.path().toLocal8Bit());
+    const QString socket = SingleCopy::socketName();
+    QVERIFY(socket.startsWith(runtime.path()));
+    QFile leftBehind(socket);
+    QVERIFY(leftBehind.open(QIODevice::WriteOnly));
+    leftBehind.close();
+
+    QProcess *first = startProgram({"-platform", "offscreen"}, QStringLiteral("en"), this);
+    QVERIFY(first->waitForStarted());
+    QTRY_VERIFY_WITH_TIMEOUT(
+        [&] {
+            QLocalSocket probe;
+            probe.connectToServer(socket);
+            return probe.waitForConnected(100);
+        }(),
+        15000);
+    QProcess *second = startProgram({"-platform", "offscreen", "trigoza:AAAA"}, QStringLiteral("en"), this);
+    QVERIFY(second->waitForFinished(15000));
+    QCOMPARE(second->exitCode(), 0);
+    QCOMPARE(first->state(), QProcess::Running);
+    first->kill();
+    first->waitForFinished();
+    qunsetenv("XDG_RUNTIME_DIR");
+}
+
+QTEST_MAIN(TestCommandLine)
 #include "tst_commandline.moc"

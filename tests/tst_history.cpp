@@ -130,6 +130,7 @@ private slots:
     void dialogClearsOnlyWhenConfirmed_data();
     void dialogClearsOnlyWhenConfirmed();
     void dialogReplaysARecentFight();
+    void dialogSendsARecentFightWithItsReplay();
 
 private:
     QTemporaryDir m_dir;
@@ -785,6 +786,29 @@ void HistoryTest::dialogReplaysARecentFight()
     list->setCurrentRow(1);
     replay->click();
     QCOMPARE(replayed, QList<FightRecord>{second});
+}
+
+void HistoryTest::dialogSendsARecentFightWithItsReplay()
+{
+    HistoryDatabase store(freshPath());
+    FightRecord fight = won(300);
+    fight.replay = QByteArrayLiteral("recording");
+    QVERIFY(store.add(fight));
+
+    StatisticsDialog dialog(store);
+    auto *list = dialog.findChild<QListWidget *>(QStringLiteral("recentFights"));
+    auto *save = dialog.findChild<QPushButton *>(QStringLiteral("saveFightButton"));
+    auto *copy = dialog.findChild<QPushButton *>(QStringLiteral("copyFightLinkButton"));
+    QList<FightRecord> saved;
+    QList<FightRecord> copied;
+    dialog.onSaveFight = [&](const FightRecord &f) { saved.append(f); };
+    dialog.onCopyFightLink = [&](const FightRecord &f) { copied.append(f); };
+    QVERIFY(!save->isEnabled() && !copy->isEnabled()); // nothing picked
+    list->setCurrentRow(0);
+    save->click();
+    copy->click();
+    QCOMPARE(saved, QList<FightRecord>{fight});
+    QCOMPARE(copied, QList<FightRecord>{fight});
 }
 
 #include "tst_history.moc"

@@ -57,7 +57,7 @@ void TestMainWindow::menus()
     QCOMPARE(top[1]->text(), QStringLiteral("&Difficulty"));
     QCOMPARE(top[2]->text(), QStringLiteral("&Help"));
     QCOMPARE(menuItems(top[0]->menu()), (QStringList{"&Fight Now!|F2", "&Timed Fight|", "-", "&Options...|",
-                                                     "&Best Times...|", "&Statistics...|", "&Replay Last Fight|", "-",
+                                                     "&Best Times...|", "&Statistics...|", "&Replay Last Fight|", "O&pen Fight...|", "-",
                                                      "E&xit|"}));
     QCOMPARE(menuItems(top[1]->menu()), (QStringList{"&Beginner|", "&Intermediate|", "&Expert|", "&Custom|"}));
     QCOMPARE(menuItems(top[2]->menu()), (QStringList{"&Help Topics|F1", "-", "&About Trigoza|"}));
@@ -100,14 +100,14 @@ void TestMainWindow::dialogsPauseTheCountdown()
     emit f.window.menuBar()->actions().at(0)->menu()->aboutToShow();
     bool enabledWhileOpen = true;
     for (auto *open : {&f.window.openOptions, &f.window.openBestTimes, &f.window.openAbout, &f.window.openStatistics,
-                       &f.window.openReplayLastFight}) {
+                       &f.window.openReplayLastFight, &f.window.openFight}) {
         *open = [&](std::function<void()> onClosed) {
             enabledWhileOpen = f.fight.timedFightTimer().isEnabled();
             onClosed();
         };
     }
     for (const char *name : {"optionsAction", "bestTimesAction", "aboutAction", "statisticsAction",
-                             "replayLastFightAction"}) {
+                             "replayLastFightAction", "openFightAction"}) {
         enabledWhileOpen = true;
         f.action(name)->trigger();
         QVERIFY2(!enabledWhileOpen, name);

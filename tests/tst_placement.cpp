@@ -166,7 +166,7 @@ void TestPlacement::statisticsFits()
 
     QVERIFY2(availableArea().contains(dialog.frameGeometry()), qPrintable(describe(dialog.frameGeometry())));
     const QList<QPushButton *> buttons = dialog.findChildren<QPushButton *>();
-    QCOMPARE(buttons.size(), 4); // Replay, Export, Clear, Close
+    QCOMPARE(buttons.size(), 6); // Replay, Save Fight As, Copy Fight Link, Export, Clear, Close
     for (const QPushButton *button : buttons) {
         const QRect shown(button->mapTo(&dialog, QPoint(0, 0)), button->size());
         QVERIFY2(button->isVisible() && dialog.rect().contains(shown),

@@ -42,6 +42,7 @@ private slots:
     void playsAtTheChosenSpeed();
     void aFightWithoutReplaySaysSoAndNothingElse();
     void duelThisEnemyOnlyWhenOffered();
+    void aHistoryFightOffersSendingAndAReceivedOneDoesNot();
 };
 
 void TestReplayWindow::steppingToTheHitShowsTheDeathFrameAndTheMarks()
@@ -230,6 +231,26 @@ void TestReplayWindow::duelThisEnemyOnlyWhenOffered()
     QTRY_COMPARE(duels.size(), 1);
     QCOMPARE(duels.first().replay, w.row().replay);
     QCOMPARE(window.result(), int(QDialog::Accepted));
+}
+
+void TestReplayWindow::aHistoryFightOffersSendingAndAReceivedOneDoesNot()
+{
+    RecordedWin w;
+    FakeClock clock;
+    QStringList sent;
+    ReplayWindow own(w.theme, w.row(), clock);
+    own.offerSending([&] { sent.append(QStringLiteral("file")); }, [&] { sent.append(QStringLiteral("link")); });
+    own.findChild<QPushButton *>(QStringLiteral("saveFightButton"))->click();
+    own.findChild<QPushButton *>(QStringLiteral("copyFightLinkButton"))->click();
+    QCOMPARE(sent, (QStringList{"file", "link"}));
+    QVERIFY(!own.isReceived());
+
+    ReplayWindow received(w.theme, w.row(), clock);
+    received.showAsReceived(QStringLiteral("Replay — Ana, 245 ms"));
+    received.offerSending([] {}, [] {});
+    QVERIFY(received.isReceived());
+    QCOMPARE(received.windowTitle(), QStringLiteral("Replay — Ana, 245 ms"));
+    QVERIFY(!received.findChild<QPushButton *>(QStringLiteral("saveFightButton")));
 }
 
 QTEST_MAIN(TestReplayWindow)

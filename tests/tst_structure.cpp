@@ -13,7 +13,7 @@ const QHash<QString, int> &layers()
 {
     static const QHash<QString, int> levels{
         {"platform", 0}, {"settings", 1}, {"theme", 2}, {"fight", 3}, {"language", 3},
-        {"battlefield", 4}, {"sound", 4}, {"help", 4}, {"ui", 4}, {"history", 4},
+        {"battlefield", 4}, {"sound", 4}, {"help", 4}, {"ui", 4}, {"history", 4}, {"fightfile", 4},
         {"besttimes", 5}, {"options", 5}, {"about", 5}, {"replay", 5},
         {"shell", 6},
     };

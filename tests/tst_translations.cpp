@@ -188,7 +188,9 @@ struct GameWindows
         dialogs.push_back(std::make_unique<BestTimesDialog>(world.store, &main, nullptr));
         dialogs.push_back(std::make_unique<AboutDialog>(QIcon(), &main, nullptr));
         dialogs.push_back(std::make_unique<StatisticsDialog>(history));
-        dialogs.push_back(std::make_unique<ReplayWindow>(recorded.theme, recorded.row(), recorded.clock));
+        auto replay = std::make_unique<ReplayWindow>(recorded.theme, recorded.row(), recorded.clock);
+        replay->offerSending([] {}, [] {});
+        dialogs.push_back(std::move(replay));
         for (const auto &dialog : dialogs)
             dialog->show();
     }

@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>AppDialogs</name>
+    <message>
+        <source>Open Fight</source>
+        <translation>Kampf öffnen</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Trigoza-Kämpfe (*.trigoza)</translation>
+    </message>
+</context>
+<context>
     <name>BestTimes</name>
     <message>
         <source>Anonymous</source>
@@ -187,6 +198,18 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
         <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
         <translation>Startet das Spiel mit seinem Fenster im Infobereich versteckt, oder minimiert, wo es keinen Infobereich gibt.</translation>
     </message>
+    <message>
+        <source>Saves the last fight that has a replay as a fight file at &lt;path&gt;, without your name, and exits.</source>
+        <translation>Speichert den letzten Kampf mit Wiederholung als Kampfdatei unter &lt;Pfad&gt;, ohne deinen Namen, und beendet sich.</translation>
+    </message>
+    <message>
+        <source>A fight file or a trigoza: link to watch in the game.</source>
+        <translation>Eine Kampfdatei oder ein trigoza:-Link, der im Spiel angesehen wird.</translation>
+    </message>
+    <message>
+        <source>the fight history holds no fight with a replay</source>
+        <translation>die Chronik enthält keinen Kampf mit Wiederholung</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonNumbers</name>
@@ -282,10 +305,68 @@ Dein Desktop fragt nun, ob Programme Bildschirmfotos aufnehmen dürfen. Bitte er
     </message>
 </context>
 <context>
+    <name>FightFile</name>
+    <message>
+        <source>This fight file cannot be read.</source>
+        <translation>Diese Kampfdatei kann nicht gelesen werden.</translation>
+    </message>
+    <message>
+        <source>This is not a fight of Trigoza, or it is damaged.</source>
+        <translation>Das ist kein Kampf von Trigoza, oder er ist beschädigt.</translation>
+    </message>
+    <message>
+        <source>This fight is incomplete: its end is missing.</source>
+        <translation>Dieser Kampf ist unvollständig: sein Ende fehlt.</translation>
+    </message>
+    <message>
+        <source>This fight is too large to be one of Trigoza.</source>
+        <translation>Dieser Kampf ist zu groß für einen Kampf von Trigoza.</translation>
+    </message>
+    <message>
+        <source>This fight comes from a newer version of Trigoza. Update the game to watch it.</source>
+        <translation>Dieser Kampf stammt aus einer neueren Version von Trigoza. Aktualisiere das Spiel, um ihn anzusehen.</translation>
+    </message>
+    <message>
+        <source>This fight was fought against another theme: its enemy or hit box differs from yours.</source>
+        <translation>Dieser Kampf wurde mit einem anderen Thema gefochten: sein Gegner oder seine Trefferzone unterscheidet sich von deinen.</translation>
+    </message>
+    <message>
+        <source>This fight does not run again to the outcome it states, so it cannot be watched.</source>
+        <translation>Dieser Kampf läuft nicht wieder zu dem Ausgang, den er angibt, und kann daher nicht angesehen werden.</translation>
+    </message>
+</context>
+<context>
     <name>FightReplay</name>
     <message>
         <source>This fight cannot be replayed.</source>
         <translation>Für diesen Kampf gibt es keine Wiederholung.</translation>
+    </message>
+</context>
+<context>
+    <name>FightSending</name>
+    <message>
+        <source>Send a Fight</source>
+        <translation>Kampf senden</translation>
+    </message>
+    <message>
+        <source>The fight holds your moves and times, never a picture of your desktop. It goes out with your name only if you tick the box.</source>
+        <translation>Der Kampf enthält deine Bewegungen und Zeiten, nie ein Bild deines Desktops. Dein Name geht nur mit, wenn du das Kästchen ankreuzt.</translation>
+    </message>
+    <message>
+        <source>&amp;Include my name:</source>
+        <translation>Meinen &amp;Namen mitsenden:</translation>
+    </message>
+    <message>
+        <source>Save Fight As</source>
+        <translation>Kampf speichern unter</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Trigoza-Kämpfe (*.trigoza)</translation>
+    </message>
+    <message>
+        <source>The fight was not saved to %1.</source>
+        <translation>Der Kampf wurde nicht in %1 gespeichert.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +519,10 @@ kann nicht verwendet werden: %2</translation>
         <source>&amp;Custom</source>
         <translation>Ben&amp;utzerdefiniert</translation>
     </message>
+    <message>
+        <source>O&amp;pen Fight...</source>
+        <translation>Kampf ö&amp;ffnen...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -535,6 +620,21 @@ kann nicht verwendet werden: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReceivedFight</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Wiederholung</translation>
+    </message>
+    <message>
+        <source>Replay — %1</source>
+        <translation>Wiederholung — %1</translation>
+    </message>
+</context>
+<context>
     <name>ReplayNumbers</name>
     <message>
         <source>Won</source>
@@ -602,6 +702,14 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
         <translation>Ein Kampf auf deinem Desktop gegen diesen Gegner, an derselben Stelle, im Tempo dieses Kampfs</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>Kampf speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Kampf-Link k&amp;opieren</translation>
     </message>
 </context>
 <context>
@@ -852,6 +960,14 @@ kann nicht verwendet werden: %2</translation>
     <message>
         <source>%1, challenge</source>
         <translation>%1, Herausforderung</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>Kampf speichern &amp;unter...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Kampf-Link k&amp;opieren</translation>
     </message>
 </context>
 <context>

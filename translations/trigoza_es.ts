@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>AppDialogs</name>
+    <message>
+        <source>Open Fight</source>
+        <translation>Abrir duelo</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Duelos de Trigoza (*.trigoza)</translation>
+    </message>
+</context>
+<context>
     <name>BestTimes</name>
     <message>
         <source>Anonymous</source>
@@ -187,6 +198,18 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
         <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
         <translation>Inicia el juego con su ventana oculta en la bandeja del sistema, o minimizada donde no hay bandeja.</translation>
     </message>
+    <message>
+        <source>Saves the last fight that has a replay as a fight file at &lt;path&gt;, without your name, and exits.</source>
+        <translation>Guarda en &lt;ruta&gt; el último duelo con repetición como archivo de duelo, sin tu nombre, y termina.</translation>
+    </message>
+    <message>
+        <source>A fight file or a trigoza: link to watch in the game.</source>
+        <translation>Un archivo de duelo o un enlace trigoza: para verlo en el juego.</translation>
+    </message>
+    <message>
+        <source>the fight history holds no fight with a replay</source>
+        <translation>el historial no tiene ningún duelo con repetición</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonNumbers</name>
@@ -282,10 +305,68 @@ Ahora tu escritorio preguntará si los programas pueden hacer capturas de pantal
     </message>
 </context>
 <context>
+    <name>FightFile</name>
+    <message>
+        <source>This fight file cannot be read.</source>
+        <translation>No se puede leer este archivo de duelo.</translation>
+    </message>
+    <message>
+        <source>This is not a fight of Trigoza, or it is damaged.</source>
+        <translation>Esto no es un duelo de Trigoza, o está dañado.</translation>
+    </message>
+    <message>
+        <source>This fight is incomplete: its end is missing.</source>
+        <translation>Este duelo está incompleto: le falta el final.</translation>
+    </message>
+    <message>
+        <source>This fight is too large to be one of Trigoza.</source>
+        <translation>Este duelo es demasiado grande para ser de Trigoza.</translation>
+    </message>
+    <message>
+        <source>This fight comes from a newer version of Trigoza. Update the game to watch it.</source>
+        <translation>Este duelo viene de una versión más reciente de Trigoza. Actualiza el juego para verlo.</translation>
+    </message>
+    <message>
+        <source>This fight was fought against another theme: its enemy or hit box differs from yours.</source>
+        <translation>Este duelo se libró con otro tema: su enemigo o su zona de impacto difiere de los tuyos.</translation>
+    </message>
+    <message>
+        <source>This fight does not run again to the outcome it states, so it cannot be watched.</source>
+        <translation>Al repetirse, este duelo no llega al resultado que indica, así que no se puede ver.</translation>
+    </message>
+</context>
+<context>
     <name>FightReplay</name>
     <message>
         <source>This fight cannot be replayed.</source>
         <translation>No se puede ver la repetición de este duelo.</translation>
+    </message>
+</context>
+<context>
+    <name>FightSending</name>
+    <message>
+        <source>Send a Fight</source>
+        <translation>Enviar un duelo</translation>
+    </message>
+    <message>
+        <source>The fight holds your moves and times, never a picture of your desktop. It goes out with your name only if you tick the box.</source>
+        <translation>El duelo contiene tus movimientos y tiempos, nunca una imagen de tu escritorio. Tu nombre solo se envía si marcas la casilla.</translation>
+    </message>
+    <message>
+        <source>&amp;Include my name:</source>
+        <translation>&amp;Incluir mi nombre:</translation>
+    </message>
+    <message>
+        <source>Save Fight As</source>
+        <translation>Guardar duelo como</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Duelos de Trigoza (*.trigoza)</translation>
+    </message>
+    <message>
+        <source>The fight was not saved to %1.</source>
+        <translation>El duelo no se guardó en %1.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +519,10 @@ no se puede usar: %2</translation>
         <source>&amp;Custom</source>
         <translation>Per&amp;sonalizado</translation>
     </message>
+    <message>
+        <source>O&amp;pen Fight...</source>
+        <translation>A&amp;brir duelo...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -535,6 +620,21 @@ no se puede usar: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReceivedFight</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1 ms</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Repetición</translation>
+    </message>
+    <message>
+        <source>Replay — %1</source>
+        <translation>Repetición — %1</translation>
+    </message>
+</context>
+<context>
     <name>ReplayNumbers</name>
     <message>
         <source>Won</source>
@@ -602,6 +702,14 @@ no se puede usar: %2</translation>
     <message>
         <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
         <translation>Un duelo en tu escritorio contra este enemigo, en el mismo lugar, al ritmo de este duelo</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>&amp;Guardar duelo como...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Copiar en&amp;lace del duelo</translation>
     </message>
 </context>
 <context>
@@ -852,6 +960,14 @@ no se puede usar: %2</translation>
     <message>
         <source>%1, challenge</source>
         <translation>%1, desafío</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>&amp;Guardar duelo como...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Copiar en&amp;lace del duelo</translation>
     </message>
 </context>
 <context>

@@ -37,6 +37,17 @@
     </message>
 </context>
 <context>
+    <name>AppDialogs</name>
+    <message>
+        <source>Open Fight</source>
+        <translation>Ouvrir un combat</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Combats Trigoza (*.trigoza)</translation>
+    </message>
+</context>
+<context>
     <name>BestTimes</name>
     <message>
         <source>Anonymous</source>
@@ -187,6 +198,18 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
         <source>Starts the game with its window hidden in the system tray, or minimized where there is no tray.</source>
         <translation>Démarre le jeu avec sa fenêtre cachée dans la zone de notification, ou réduite là où il n&apos;y en a pas.</translation>
     </message>
+    <message>
+        <source>Saves the last fight that has a replay as a fight file at &lt;path&gt;, without your name, and exits.</source>
+        <translation>Enregistre le dernier combat qui a une rediffusion comme fichier de combat dans &lt;chemin&gt;, sans votre nom, puis quitte.</translation>
+    </message>
+    <message>
+        <source>A fight file or a trigoza: link to watch in the game.</source>
+        <translation>Un fichier de combat ou un lien trigoza:&#xa0;à regarder dans le jeu.</translation>
+    </message>
+    <message>
+        <source>the fight history holds no fight with a replay</source>
+        <translation>l&apos;historique ne contient aucun combat avec rediffusion</translation>
+    </message>
 </context>
 <context>
     <name>ComparisonNumbers</name>
@@ -282,10 +305,68 @@ Votre bureau va maintenant demander si les programmes peuvent prendre des captur
     </message>
 </context>
 <context>
+    <name>FightFile</name>
+    <message>
+        <source>This fight file cannot be read.</source>
+        <translation>Ce fichier de combat ne peut pas être lu.</translation>
+    </message>
+    <message>
+        <source>This is not a fight of Trigoza, or it is damaged.</source>
+        <translation>Ce n&apos;est pas un combat de Trigoza, ou il est endommagé.</translation>
+    </message>
+    <message>
+        <source>This fight is incomplete: its end is missing.</source>
+        <translation>Ce combat est incomplet&#xa0;: sa fin manque.</translation>
+    </message>
+    <message>
+        <source>This fight is too large to be one of Trigoza.</source>
+        <translation>Ce combat est trop grand pour être un combat de Trigoza.</translation>
+    </message>
+    <message>
+        <source>This fight comes from a newer version of Trigoza. Update the game to watch it.</source>
+        <translation>Ce combat vient d&apos;une version plus récente de Trigoza. Mettez le jeu à jour pour le regarder.</translation>
+    </message>
+    <message>
+        <source>This fight was fought against another theme: its enemy or hit box differs from yours.</source>
+        <translation>Ce combat a été livré avec un autre thème&#xa0;: son ennemi ou sa zone de tir diffère des vôtres.</translation>
+    </message>
+    <message>
+        <source>This fight does not run again to the outcome it states, so it cannot be watched.</source>
+        <translation>Rejoué, ce combat n&apos;aboutit pas au résultat qu&apos;il annonce&#xa0;: il ne peut donc pas être regardé.</translation>
+    </message>
+</context>
+<context>
     <name>FightReplay</name>
     <message>
         <source>This fight cannot be replayed.</source>
         <translation>Ce combat ne peut pas être revu.</translation>
+    </message>
+</context>
+<context>
+    <name>FightSending</name>
+    <message>
+        <source>Send a Fight</source>
+        <translation>Envoyer un combat</translation>
+    </message>
+    <message>
+        <source>The fight holds your moves and times, never a picture of your desktop. It goes out with your name only if you tick the box.</source>
+        <translation>Le combat contient vos mouvements et vos temps, jamais une image de votre bureau. Votre nom ne part avec lui que si vous cochez la case.</translation>
+    </message>
+    <message>
+        <source>&amp;Include my name:</source>
+        <translation>&amp;Inclure mon nom&#xa0;:</translation>
+    </message>
+    <message>
+        <source>Save Fight As</source>
+        <translation>Enregistrer le combat sous</translation>
+    </message>
+    <message>
+        <source>Trigoza fights (*.trigoza)</source>
+        <translation>Combats Trigoza (*.trigoza)</translation>
+    </message>
+    <message>
+        <source>The fight was not saved to %1.</source>
+        <translation>Le combat n&apos;a pas été enregistré dans %1.</translation>
     </message>
 </context>
 <context>
@@ -438,6 +519,10 @@ est inutilisable&#xa0;: %2</translation>
         <source>&amp;Custom</source>
         <translation>&amp;Personnalisé</translation>
     </message>
+    <message>
+        <source>O&amp;pen Fight...</source>
+        <translation>Ou&amp;vrir un combat...</translation>
+    </message>
 </context>
 <context>
     <name>OptionsDialog</name>
@@ -535,6 +620,21 @@ est inutilisable&#xa0;: %2</translation>
     </message>
 </context>
 <context>
+    <name>ReceivedFight</name>
+    <message>
+        <source>%1 ms</source>
+        <translation>%1&#xa0;ms</translation>
+    </message>
+    <message>
+        <source>Replay</source>
+        <translation>Rediffusion</translation>
+    </message>
+    <message>
+        <source>Replay — %1</source>
+        <translation>Rediffusion — %1</translation>
+    </message>
+</context>
+<context>
     <name>ReplayNumbers</name>
     <message>
         <source>Won</source>
@@ -602,6 +702,14 @@ est inutilisable&#xa0;: %2</translation>
     <message>
         <source>A fight on your desktop against this enemy, in the same place, with this fight&apos;s pace</source>
         <translation>Un combat sur votre bureau contre cet ennemi, au même endroit, au rythme de ce combat</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>Enre&amp;gistrer le combat sous...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Copier le &amp;lien du combat</translation>
     </message>
 </context>
 <context>
@@ -852,6 +960,14 @@ est inutilisable&#xa0;: %2</translation>
     <message>
         <source>%1, challenge</source>
         <translation>%1, défi</translation>
+    </message>
+    <message>
+        <source>Save Fight &amp;As...</source>
+        <translation>Enre&amp;gistrer le combat sous...</translation>
+    </message>
+    <message>
+        <source>Copy Fight Lin&amp;k</source>
+        <translation>Copier le &amp;lien du combat</translation>
     </message>
 </context>
 <context>

@@ -149,6 +149,12 @@ QString shownName(const QString &storedName)
     return storedName == DefaultName ? QCoreApplication::translate("BestTimes", "Anonymous") : storedName;
 }
 
+QString proposedPlayerName(const SettingsStore &store)
+{
+    const QString name = cutName(store.value(Section, nameKey(Ranks), DefaultName));
+    return name == DefaultName ? QString() : name.trimmed();
+}
+
 QString bestTimesTitle()
 {
     return QCoreApplication::translate("BestTimes", "Best Times");

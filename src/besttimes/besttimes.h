@@ -49,6 +49,10 @@ void sortBestTimes(SettingsStore &store);
 // language; every other name as it is.
 QString shownName(const QString &storedName);
 
+// The name a new best time proposes (the name of the last rank); empty when
+// it is the default name, which names nobody.
+QString proposedPlayerName(const SettingsStore &store);
+
 // The title of the Best Times window, by which its boxes are known.
 QString bestTimesTitle();
 

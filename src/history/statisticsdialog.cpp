@@ -293,14 +293,38 @@ QWidget *StatisticsDialog::createRecent()
     m_replay = new QPushButton(tr("&Replay"), recent);
     m_replay->setObjectName(QStringLiteral("replayButton"));
     m_replay->setEnabled(false);
+    m_saveFight = new QPushButton(tr("Save Fight &As..."), recent);
+    m_saveFight->setObjectName(QStringLiteral("saveFightButton"));
+    m_copyFightLink = new QPushButton(tr("Copy Fight Lin&k"), recent);
+    m_copyFightLink->setObjectName(QStringLiteral("copyFightLinkButton"));
+    auto *commands = new QVBoxLayout;
+    for (QPushButton *button : {m_replay, m_saveFight, m_copyFightLink})
+        commands->addWidget(button);
+    commands->addStretch();
     row->addWidget(caption);
     row->addWidget(m_recentList, 1);
-    row->addWidget(m_replay, 0, Qt::AlignTop);
-    connect(m_recentList, &QListWidget::currentRowChanged, this,
-            [this](int row) { m_replay->setEnabled(row >= 0 && onReplay); });
+    row->addLayout(commands);
+    enableFightButtons();
+    connect(m_recentList, &QListWidget::currentRowChanged, this, &StatisticsDialog::enableFightButtons);
     connect(m_recentList, &QListWidget::itemActivated, this, &StatisticsDialog::replaySelected);
     connect(m_replay, &QPushButton::clicked, this, &StatisticsDialog::replaySelected);
+    connect(m_saveFight, &QPushButton::clicked, this, [this] {
+        if (const auto fight = selectedFight(); fight && onSaveFight)
+            onSaveFight(*fight);
+    });
+    connect(m_copyFightLink, &QPushButton::clicked, this, [this] {
+        if (const auto fight = selectedFight(); fight && onCopyFightLink)
+            onCopyFightLink(*fight);
+    });
     return recent;
+}
+
+void StatisticsDialog::enableFightButtons()
+{
+    const bool selected = m_recentList->currentRow() >= 0;
+    m_replay->setEnabled(selected && onReplay);
+    m_saveFight->setEnabled(selected && onSaveFight);
+    m_copyFightLink->setEnabled(selected && onCopyFightLink);
 }
 
 void StatisticsDialog::reload()
@@ -427,17 +451,23 @@ void StatisticsDialog::showRecent(const QList<FightRecord> &shown)
         m_recentList->addItem(text + QStringLiteral("  (%1)").arg(fight.challenge ? tr("%1, challenge").arg(level) : level));
         m_recent.append(fight);
     }
-    m_replay->setEnabled(false);
+    enableFightButtons();
+}
+
+std::optional<FightRecord> StatisticsDialog::selectedFight() const
+{
+    const int row = m_recentList->currentRow();
+    if (row < 0 || row >= m_recent.size())
+        return std::nullopt;
+    FightRecord fight = m_recent.at(row);
+    fight.replay = m_database.replayOf(fight);
+    return fight;
 }
 
 void StatisticsDialog::replaySelected()
 {
-    const int row = m_recentList->currentRow();
-    if (row < 0 || row >= m_recent.size() || !onReplay)
-        return;
-    FightRecord fight = m_recent.at(row);
-    fight.replay = m_database.replayOf(fight);
-    onReplay(fight);
+    if (const auto fight = selectedFight(); fight && onReplay)
+        onReplay(*fight);
 }
 
 void StatisticsDialog::exportCsv()

@@ -4,6 +4,7 @@
 
 #include <QDialog>
 #include <functional>
+#include <optional>
 
 class HistoryDatabase;
 class QBarSet;
@@ -36,6 +37,10 @@ public:
     // Opens the Replay window for a fight, its replay read from the
     // history; without it the list of recent fights has no Replay button.
     std::function<void(const FightRecord &fight)> onReplay;
+    // Send a fight (with its replay) to another player; without them the
+    // list of recent fights has no such buttons.
+    std::function<void(const FightRecord &fight)> onSaveFight;
+    std::function<void(const FightRecord &fight)> onCopyFightLink;
     // F1: shows the help topic of this window.
     static constexpr int HelpTopic = 30;
     std::function<void(int topic)> onHelp;
@@ -61,6 +66,8 @@ private:
     void showHistogram(const Histogram &histogram);
     void showRecent(const QList<FightRecord> &shown);
     void replaySelected();
+    std::optional<FightRecord> selectedFight() const;
+    void enableFightButtons();
     void exportCsv();
     void confirmClear();
 
@@ -86,6 +93,8 @@ private:
     QWidget *m_charts = nullptr;
     QListWidget *m_recentList = nullptr;
     QPushButton *m_replay = nullptr;
+    QPushButton *m_saveFight = nullptr;
+    QPushButton *m_copyFightLink = nullptr;
 
     QLineSeries *m_timePoints = nullptr;
     QLineSeries *m_timeMedian = nullptr;

@@ -65,6 +65,30 @@ QWidget *ReplayWindow::buildNumbers(const Theme &theme, const FightSummary *chal
 
 ReplayWindow::~ReplayWindow() = default;
 
+void ReplayWindow::offerSending(const std::function<void()> &saveFight, const std::function<void()> &copyLink)
+{
+    if (!m_controlRow || m_received)
+        return;
+    const auto add = [this](const QString &text, const char *name, const std::function<void()> &command) {
+        auto *button = new QPushButton(text, this);
+        button->setObjectName(QLatin1String(name));
+        button->setFocusPolicy(Qt::NoFocus);
+        connect(button, &QPushButton::clicked, this, [this, command] {
+            pause();
+            command();
+        });
+        m_controlRow->insertWidget(m_controlRow->count() - 1, button);
+    };
+    add(tr("Save Fight &As..."), "saveFightButton", saveFight);
+    add(tr("Copy Fight Lin&k"), "copyFightLinkButton", copyLink);
+}
+
+void ReplayWindow::showAsReceived(const QString &title)
+{
+    m_received = true;
+    setWindowTitle(title);
+}
+
 void ReplayWindow::buildCannotReplay()
 {
     auto *layout = new QVBoxLayout(this);
@@ -150,6 +174,7 @@ QWidget *ReplayWindow::buildControls()
         w->setFocusPolicy(Qt::NoFocus);
 
     auto *row = new QHBoxLayout(controls);
+    m_controlRow = row;
     row->setContentsMargins(0, 0, 0, 0);
     row->addWidget(m_play);
     row->addWidget(m_speed);

@@ -10,6 +10,7 @@ class DuelComparison;
 class FightReplay;
 class QCheckBox;
 class QComboBox;
+class QHBoxLayout;
 class QLabel;
 class QPushButton;
 class QTimer;
@@ -43,6 +44,14 @@ public:
     ReplayWindow(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged, const Clock &clock,
                  QWidget *parent = nullptr);
     ~ReplayWindow() override;
+
+    // A fight of the player's own history: the window offers "Save Fight
+    // As..." and "Copy Fight Link", which call these.
+    void offerSending(const std::function<void()> &saveFight, const std::function<void()> &copyLink);
+    // A fight another player sent, titled with the sender's name and time; it
+    // is no fight of the history and offers no sending.
+    void showAsReceived(const QString &title);
+    bool isReceived() const { return m_received; }
 
     const FightReplay &replay() const { return *m_replay; }
     double position() const { return m_position; }
@@ -91,4 +100,6 @@ private:
     QCheckBox *m_zoom = nullptr;
     QLabel *m_time = nullptr;
     QTimer *m_timer = nullptr;
+    QHBoxLayout *m_controlRow = nullptr;
+    bool m_received = false;
 };

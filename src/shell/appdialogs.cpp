@@ -15,12 +15,17 @@
 #include "platform/savefailure.h"
 #include "settings/settingsstore.h"
 #include "replay/fightreplay.h"
+#include "replay/fightsending.h"
+#include "replay/receivedfight.h"
 #include "replay/replaywindow.h"
 #include "ui/dialoginset.h"
 
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileDialog>
+#include <QStandardPaths>
 #include <QMessageBox>
+#include <QTextStream>
 #include <QTimer>
 
 QWidget *AppDialogs::boxParent() const
@@ -125,6 +130,12 @@ void AppDialogs::showStatistics(HistoryLog &history, const Theme &theme, const C
     dialog.onReplay = [&](const FightRecord &fight) {
         showReplay(theme, fight, clock, icon, &dialog, onDuel ? duel : std::function<void(const FightSummary &)>());
     };
+    dialog.onSaveFight = [&](const FightRecord &fight) {
+        saveFightAs(&dialog, fight, theme, proposedPlayerName(m_store));
+    };
+    dialog.onCopyFightLink = [&](const FightRecord &fight) {
+        copyFightLink(&dialog, fight, theme, proposedPlayerName(m_store));
+    };
     dialog.onHelp = [&](int topic) { m_help.showPopup(topic, &dialog); };
     dialog.exec();
     if (onClosed)
@@ -138,6 +149,8 @@ void AppDialogs::showReplay(const Theme &theme, const FightSummary &fight, const
     window.onDuel = onDuel;
     window.setWindowIcon(icon);
     window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
+    window.offerSending([&] { saveFightAs(&window, fight, theme, proposedPlayerName(m_store)); },
+                        [&] { copyFightLink(&window, fight, theme, proposedPlayerName(m_store)); });
     // The re-run's measured time, for the end-to-end tests to compare with the history.
     if (m_trace && window.replay().canReplay())
         m_trace->record("replay", clock.nowMs(), window.replay().outcome().measuredMs.value_or(-1));
@@ -150,10 +163,46 @@ void AppDialogs::showChallenge(const Theme &theme, const FightSummary &challenge
     ReplayWindow window(theme, challenge, challenged, clock, m_mainWindow);
     window.setWindowIcon(icon);
     window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
+    window.offerSending([&] { saveFightAs(&window, challenge, theme, proposedPlayerName(m_store)); },
+                        [&] { copyFightLink(&window, challenge, theme, proposedPlayerName(m_store)); });
     if (m_fight)
         m_fight->pauseTimedFight();
     window.exec();
     resumeTimedFight();
+}
+
+void AppDialogs::showReceivedFight(const Theme &theme, const QString &fileOrLink, const Clock &clock,
+                                   const QIcon &icon, const std::function<void(const FightSummary &)> &onDuel)
+{
+    const ReceivedFightOpen opened = openReceivedArgument(fileOrLink, theme);
+    if (!opened.received) {
+        QTextStream(stderr) << "trigoza: " << fileOrLink.left(200) << ": " << opened.detail << '\n';
+        QMessageBox box(QMessageBox::Warning, QStringLiteral("Trigoza"), fightFileProblemText(opened.problem),
+                        QMessageBox::Ok, m_mainWindow);
+        box.setObjectName(QStringLiteral("fightNotOpenedBox"));
+        insetDialog(box);
+        box.exec();
+        return;
+    }
+    ReplayWindow window(theme, opened.received->fight, clock, m_mainWindow);
+    window.setWindowIcon(icon);
+    window.showAsReceived(receivedFightTitle(*opened.received));
+    window.onDuel = onDuel;
+    window.onHelp = [&](int topic) { m_help.showPopup(topic, &window); };
+    window.exec();
+}
+
+void AppDialogs::openFightFile(const Theme &theme, const Clock &clock, const QIcon &icon,
+                               std::function<void()> onClosed, const std::function<void(const FightSummary &)> &onDuel)
+{
+    const QString path = QFileDialog::getOpenFileName(
+        m_mainWindow, QCoreApplication::translate("AppDialogs", "Open Fight"),
+        QStandardPaths::writableLocation(QStandardPaths::DocumentsLocation),
+        QCoreApplication::translate("AppDialogs", "Trigoza fights (*.trigoza)"));
+    if (!path.isEmpty())
+        showReceivedFight(theme, path, clock, icon, onDuel);
+    if (onClosed)
+        onClosed();
 }
 
 void AppDialogs::notify(const QString &text)

@@ -55,11 +55,20 @@ public:
     void showStatistics(HistoryLog &history, const Theme &theme, const Clock &clock, const QIcon &icon,
                         std::function<void()> onClosed,
                         const std::function<void(const FightSummary &)> &onDuel = {});
+    // A fight of the history, which the window offers to send.
     void showReplay(const Theme &theme, const FightSummary &fight, const Clock &clock, const QIcon &icon,
                     QWidget *parent = nullptr, const std::function<void(const FightSummary &)> &onDuel = {});
-    // A challenge beside the fight it challenged.
+    // A challenge beside the fight it challenged; the challenge can be sent back.
     void showChallenge(const Theme &theme, const FightSummary &challenge, const FightSummary &challenged,
                        const Clock &clock, const QIcon &icon);
+    // A fight another player sent (a fight file's path or a link) in the
+    // Replay window; one that cannot be opened is told in one box. Writes
+    // nothing.
+    void showReceivedFight(const Theme &theme, const QString &fileOrLink, const Clock &clock, const QIcon &icon,
+                           const std::function<void(const FightSummary &)> &onDuel = {});
+    // Game > Open Fight...: a file dialog, then showReceivedFight().
+    void openFightFile(const Theme &theme, const Clock &clock, const QIcon &icon, std::function<void()> onClosed,
+                       const std::function<void(const FightSummary &)> &onDuel = {});
     // A message box that waits for the event loop, so that it holds up nothing.
     void notify(const QString &text);
 

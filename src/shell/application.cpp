@@ -21,6 +21,7 @@
 #include "shell/mainwindow.h"
 #include "settings/settingsstore.h"
 #include "shell/shell.h"
+#include "shell/singlecopy.h"
 #include "shell/trayicon.h"
 #include "theme/appdir.h"
 #include "theme/icons.h"
@@ -74,6 +75,10 @@ void setProgramIdentity()
 int runTrigoza(QApplication &app)
 {
     setProgramIdentity();
+    // A fight for the copy already running goes to it, and this one ends.
+    const QString fightToOpen = fightArgument(QCoreApplication::arguments());
+    if (!fightToOpen.isEmpty() && SingleCopy::handOver(fightToOpen))
+        return 0;
     app.setQuitOnLastWindowClosed(false);
     keepWindowsOnScreen(app);
 
@@ -150,10 +155,14 @@ int runTrigoza(QApplication &app)
     challenges.onEnded = [&](const FightSummary &challenge, const FightSummary &challenged) {
         dialogs.showChallenge(theme, challenge, challenged, clock, mainIcon());
     };
+    // "Duel This Enemy" in a Replay window, when a challenge can start.
+    const auto duelOffer = [&]() -> std::function<void(const FightSummary &)> {
+        if (!challenges.canDuel())
+            return {};
+        return [&](const FightSummary &replayed) { challenges.duel(replayed); };
+    };
     window.openStatistics = [&](std::function<void()> onClosed) {
-        const auto duel = [&](const FightSummary &replayed) { challenges.duel(replayed); };
-        dialogs.showStatistics(history, theme, clock, mainIcon(), std::move(onClosed),
-                               challenges.canDuel() ? duel : std::function<void(const FightSummary &)>());
+        dialogs.showStatistics(history, theme, clock, mainIcon(), std::move(onClosed), duelOffer());
     };
     window.hasFightToReplay = [&] {
         const std::optional<FightRecord> last = history.database().lastFight();
@@ -161,10 +170,30 @@ int runTrigoza(QApplication &app)
     };
     window.openReplayLastFight = [&](std::function<void()> onClosed) {
         if (const std::optional<FightRecord> last = history.database().lastFight())
-            dialogs.showReplay(theme, *last, clock, mainIcon());
+            dialogs.showReplay(theme, *last, clock, mainIcon(), nullptr, duelOffer());
         if (onClosed)
             onClosed();
     };
+
+    window.openFight = [&](std::function<void()> onClosed) {
+        dialogs.openFightFile(theme, clock, mainIcon(), std::move(onClosed), duelOffer());
+    };
+    // A received fight waits for the end of a fight that is on.
+    std::function<void(const QString &)> openReceived = [&](const QString &argument) {
+        if (battlefields.current()) {
+            QTimer::singleShot(500, &window, [&openReceived, argument] { openReceived(argument); });
+            return;
+        }
+        window.bringToFront();
+        fight.pauseTimedFight();
+        dialogs.showReceivedFight(theme, argument, clock, mainIcon(), duelOffer());
+        fight.resumeTimedFight();
+    };
+    SingleCopy singleCopy;
+    singleCopy.onFight = [&](const QString &argument) {
+        QTimer::singleShot(0, &window, [&openReceived, argument] { openReceived(argument); });
+    };
+    singleCopy.listen();
 
     const bool minimized = startsMinimized(QCoreApplication::arguments());
     if (minimized)
@@ -187,6 +216,8 @@ int runTrigoza(QApplication &app)
         releaseFreeMemory();
     });
     reportThemeWarnings(&window, shell.warnings());
+    if (!fightToOpen.isEmpty())
+        QTimer::singleShot(0, &window, [&openReceived, &fightToOpen] { openReceived(fightToOpen); });
     const int status = app.exec();
     hold.onChanged = nullptr;
     // The settings written at shutdown, and any best time kept since a write failed.

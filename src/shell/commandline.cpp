@@ -1,9 +1,12 @@
 #include "shell/commandline.h"
 
+#include "fightfile/fightfile.h"
 #include "history/historydatabase.h"
 #include "language/language.h"
 #include "platform/savefailure.h"
+#include "settings/settingsstore.h"
 #include "theme/appdir.h"
+#include "theme/theme.h"
 #include "theme/themefolders.h"
 
 #include <QCommandLineParser>
@@ -12,6 +15,7 @@
 #include <QFileInfo>
 #include <QSaveFile>
 #include <QTextStream>
+#include <QUrl>
 #include <array>
 
 namespace {
@@ -78,6 +82,7 @@ QStringList gameArguments(int argc, char **argv)
 struct GameOptions
 {
     QCommandLineOption exportHistory;
+    QCommandLineOption saveFight;
     QCommandLineOption minimized;
 };
 
@@ -93,12 +98,23 @@ GameOptions addOptions(QCommandLineParser &parser)
                                "CommandLine",
                                "Writes every fight of the history as CSV to <path> (- for standard output) and exits."),
                            QCoreApplication::translate("CommandLine", "path")),
+        QCommandLineOption(QStringLiteral("save-fight"),
+                           QCoreApplication::translate(
+                               "CommandLine",
+                               "Saves the last fight that has a replay as a fight file at <path>, without your name, "
+                               "and exits."),
+                           QCoreApplication::translate("CommandLine", "path")),
         QCommandLineOption(QStringLiteral("minimized"),
                            QCoreApplication::translate("CommandLine",
                                                        "Starts the game with its window hidden in the system tray, "
                                                        "or minimized where there is no tray."))};
     parser.addOption(options.exportHistory);
+    parser.addOption(options.saveFight);
     parser.addOption(options.minimized);
+    parser.addPositionalArgument(QStringLiteral("fight"),
+                                 QCoreApplication::translate("CommandLine",
+                                                             "A fight file or a trigoza: link to watch in the game."),
+                                 QStringLiteral("[fight]"));
     return options;
 }
 
@@ -157,6 +173,56 @@ int exportHistory(const QString &path)
     return 0;
 }
 
+QString errorPrefix()
+{
+    return QStringLiteral("trigoza: ");
+}
+
+// The newest fight of the history that has a replay, with it.
+std::optional<FightRecord> lastReplayable(const HistoryDatabase &history)
+{
+    const QList<FightRecord> records = history.records();
+    for (auto fight = records.crbegin(); fight != records.crend(); ++fight) {
+        FightRecord found = *fight;
+        found.replay = history.replayOf(found);
+        if (!found.replay.isEmpty())
+            return found;
+    }
+    return std::nullopt;
+}
+
+int saveFight(const QString &path)
+{
+    QTextStream errors(stderr);
+    const HistoryDatabase history(HistoryDatabase::defaultPath());
+    if (!history.notice().isEmpty())
+        errors << errorPrefix() << history.notice() << '\n';
+    const std::optional<FightRecord> fight = lastReplayable(history);
+    if (!fight) {
+        errors << errorPrefix()
+               << QCoreApplication::translate("CommandLine", "the fight history holds no fight with a replay") << '\n';
+        return 1;
+    }
+    const SettingsStore store;
+    const ThemeLoad theme = loadTheme(store, ThemeFolders::forProgram(programDir()));
+    if (!theme.fatal.isEmpty()) {
+        errors << errorPrefix() << theme.fatal << '\n';
+        return 1;
+    }
+    const QByteArray bytes = encodeFightFile(fightFileOf(*fight, theme.theme, QString()));
+    if (bytes.size() > FightFile::MaxBytes) {
+        errors << errorPrefix() << fightFileProblemText(FightFileProblem::Oversized) << '\n';
+        return 1;
+    }
+    const QString failure = writeFightFile(path, bytes);
+    if (!failure.isEmpty()) {
+        errors << errorPrefix() << QCoreApplication::translate("CommandLine", "cannot write %1: %2").arg(path, failure)
+               << '\n';
+        return 1;
+    }
+    return 0;
+}
+
 int answer(const QStringList &arguments)
 {
     QCommandLineParser parser;
@@ -171,6 +237,8 @@ int answer(const QStringList &arguments)
     parser.process(arguments); // --help and --version print and end here
     if (parser.isSet(options.exportHistory))
         return exportHistory(parser.value(options.exportHistory));
+    if (parser.isSet(options.saveFight))
+        return saveFight(parser.value(options.saveFight));
     return 0;
 }
 
@@ -181,6 +249,20 @@ bool startsMinimized(const QStringList &arguments)
     QCommandLineParser parser;
     const GameOptions options = addOptions(parser);
     return parser.parse(gameArguments(arguments)) && parser.isSet(options.minimized);
+}
+
+QString fightArgument(const QStringList &arguments)
+{
+    QCommandLineParser parser;
+    addOptions(parser);
+    if (!parser.parse(gameArguments(arguments)))
+        return QString();
+    const QString fight = parser.positionalArguments().value(0);
+    if (fight.isEmpty() || isFightLink(fight))
+        return fight;
+    // The desktop may name a file as a URL (the entry's %u).
+    const QUrl url(fight);
+    return QFileInfo(url.isLocalFile() ? url.toLocalFile() : fight).absoluteFilePath();
 }
 
 std::optional<int> runCommandLine(int argc, char **argv)

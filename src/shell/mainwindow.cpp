@@ -42,11 +42,7 @@ MainWindow::MainWindow(const Options &options, Fight &fight, Shell &shell, HelpV
     connect(escape, &QShortcut::activated, this, &QWidget::showMinimized);
 
     m_fight.onShellChanged = [this] { refresh(); };
-    m_fight.onShowMainWindow = [this] {
-        showNormal();
-        raise();
-        activateWindow();
-    };
+    m_fight.onShowMainWindow = [this] { bringToFront(); };
     refresh();
 }
 
@@ -82,6 +78,7 @@ void MainWindow::buildMenus()
     m_replayLastFight = addCommand(game, QStringLiteral("replayLastFightAction"), tr("&Replay Last Fight"),
                                    [this] { openDialog(openReplayLastFight); });
     m_replayLastFight->setEnabled(false);
+    addCommand(game, QStringLiteral("openFightAction"), tr("O&pen Fight..."), [this] { openDialog(openFight); });
     // The history is asked only here: it need not be open before the menu is.
     connect(game, &QMenu::aboutToShow, this, [this] {
         m_replayLastFight->setEnabled(hasFightToReplay && hasFightToReplay());
@@ -110,6 +107,13 @@ void MainWindow::buildMenus()
     topics->setShortcut(QKeySequence(Qt::Key_F1));
     help->addSeparator();
     addCommand(help, QStringLiteral("aboutAction"), tr("&About Trigoza"), [this] { openDialog(openAbout); });
+}
+
+void MainWindow::bringToFront()
+{
+    showNormal();
+    raise();
+    activateWindow();
 }
 
 QString MainWindow::levelCaption(Level level)

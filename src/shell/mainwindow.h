@@ -25,6 +25,8 @@ public:
     bool startUp(const ThemeFolders &themeFolders, const QString &programFolder);
     // Brings the menus and the window icon in line with the state.
     void refresh();
+    // Shows the window in front (another copy of the game handed it a fight).
+    void bringToFront();
 
     // The dialogs, opened modally; each gets a callback for its close.
     std::function<void(std::function<void()> onClosed)> openOptions;
@@ -32,6 +34,8 @@ public:
     std::function<void(std::function<void()> onClosed)> openAbout;
     std::function<void(std::function<void()> onClosed)> openStatistics;
     std::function<void(std::function<void()> onClosed)> openReplayLastFight;
+    // A fight file another player sent.
+    std::function<void(std::function<void()> onClosed)> openFight;
     // Whether the history has a fight to replay; asked as the Game menu opens.
     std::function<bool()> hasFightToReplay;
     // What holds Timed Fight back, for the Timed Fight command's status tip.

@@ -29,7 +29,8 @@ for size in 16 32 48 64 128 256; do
 done
 has "-rw-r--r-- root/root ./usr/share/man/man6/trigoza.6.gz"
 has "-rw-r--r-- root/root ./usr/share/doc/trigoza/copyright"
-extra=$(grep -E '^-' <<<"$listing" | grep -Ev ' \./usr/(games/trigoza|share/(trigoza|applications|metainfo|icons/hicolor|man/man6|doc/trigoza)/)' || true)
+has "-rw-r--r-- root/root ./usr/share/mime/packages/$id.xml"
+extra=$(grep -E '^-' <<<"$listing" | grep -Ev ' \./usr/(games/trigoza|share/(trigoza|applications|metainfo|icons/hicolor|man/man6|doc/trigoza|mime/packages)/)' || true)
 [ -z "$extra" ] || fail "unexpected files in the package:"$'\n'"$extra"
 
 field() { dpkg-deb -f "$deb" "$1"; }
@@ -50,7 +51,7 @@ appstreamcli validate --no-net "$out/root/usr/share/metainfo/$id.metainfo.xml" >
 desktop-file-validate "$out/root/usr/share/applications/$id.desktop" ||
   fail "desktop-file-validate"
 # KWin grants its screenshot interface to the entry that names the program's own file.
-for line in "Exec=/usr/games/trigoza" "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2"; do
+for line in "Exec=/usr/games/trigoza %u" "MimeType=application/x-trigoza-fight;x-scheme-handler/trigoza;" "X-KDE-DBUS-Restricted-Interfaces=org.kde.KWin.ScreenShot2"; do
   grep -qx "$line" "$out/root/usr/share/applications/$id.desktop" || fail "the desktop entry lacks $line"
 done
 
