@@ -7,17 +7,13 @@
 #include <optional>
 
 class HistoryDatabase;
-class QBarSet;
-class QCategoryAxis;
-class QChartView;
 class QComboBox;
 class QGridLayout;
 class QLabel;
-class QLineSeries;
 class QListWidget;
 class QPushButton;
-class QValueAxis;
 class QWidget;
+class StatisticsCharts;
 
 // The Statistics window: the outcome counts and the won fights' times of the
 // history, filtered by difficulty and period, with a chart of the times over
@@ -53,7 +49,6 @@ private:
     QWidget *createFilters();
     QWidget *createSummary();
     QWidget *createFightViews();
-    QWidget *createCharts();
     QWidget *createButtons();
     QWidget *createRecent();
     QLabel *addValue(QGridLayout *grid, const QString &caption, const char *name);
@@ -62,8 +57,6 @@ private:
     void refresh();
     void showCounts(const OutcomeCounts &counts);
     void showSummary(const std::optional<TimeSummary> &summary);
-    void showTimesChart(const FightStatistics &statistics);
-    void showHistogram(const Histogram &histogram);
     void showRecent(const QList<FightRecord> &shown);
     void replaySelected();
     std::optional<FightRecord> selectedFight() const;
@@ -90,17 +83,9 @@ private:
     QLabel *m_deviation = nullptr;
     QLabel *m_recentMedian = nullptr;
     QLabel *m_empty = nullptr;
-    QWidget *m_charts = nullptr;
+    StatisticsCharts *m_charts = nullptr;
     QListWidget *m_recentList = nullptr;
     QPushButton *m_replay = nullptr;
     QPushButton *m_saveFight = nullptr;
     QPushButton *m_copyFightLink = nullptr;
-
-    QLineSeries *m_timePoints = nullptr;
-    QLineSeries *m_timeMedian = nullptr;
-    QValueAxis *m_timeAxisX = nullptr;
-    QValueAxis *m_timeAxisY = nullptr;
-    QBarSet *m_bins = nullptr;
-    QCategoryAxis *m_binAxis = nullptr;
-    QValueAxis *m_countAxis = nullptr;
 };
