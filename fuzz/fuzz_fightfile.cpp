@@ -8,45 +8,25 @@
 #include "fight/fightrecording.h"
 #include "fightfile/fightfile.h"
 #include "fuzzcheck.h"
+#include "fuzzreplay.h"
 #include "replay/fightreplay.h"
 #include "replay/receivedfight.h"
-#include "support/fightfixture.h"
 
 #include <QCryptographicHash>
-#include <QGuiApplication>
 
 namespace {
 
 std::optional<Theme> themeFor(const QByteArray &recording)
 {
     const RecordingDecode decoded = decodeRecording(recording);
-    if (!decoded.recording)
-        return std::nullopt;
-    const FightRecording &r = *decoded.recording;
-    const RecordedTheme &t = r.theme;
-    if (t.attackFrameCount > 12 || t.dieFrameCount > 12 || t.frameWidth > 80 || t.frameHeight > 80
-        || r.screen.width() > 800 || r.screen.height() > 600)
-        return std::nullopt;
-    Theme theme;
-    theme.attackStrip = makeStrip(t.attackFrameCount, t.frameWidth, t.frameHeight);
-    theme.dieStrip = makeStrip(t.dieFrameCount, t.frameWidth, t.frameHeight);
-    theme.attackFrameCount = t.attackFrameCount;
-    theme.dieFrameCount = t.dieFrameCount;
-    theme.frameWidth = t.frameWidth;
-    theme.frameHeight = t.frameHeight;
-    theme.hitBox = t.hitBox;
-    theme.holeMask = holeImage(true);
-    theme.holeImage = holeImage(false);
-    return theme;
+    return decoded.recording ? smallThemeFor(*decoded.recording) : std::nullopt;
 }
 
 } // namespace
 
 extern "C" int LLVMFuzzerInitialize(int *argc, char ***argv)
 {
-    // The battlefield's plain background takes its colour from the palette.
-    static QGuiApplication app(*argc, *argv);
-    qInstallMessageHandler([](QtMsgType, const QMessageLogContext &, const QString &) {});
+    startGuiApplication(argc, argv);
     return 0;
 }
 

@@ -1,5 +1,7 @@
 #include "replay/duelcomparison.h"
 
+#include "replay/replaynumbers.h"
+
 #include <QCoreApplication>
 #include <QPainter>
 #include <QStringList>
@@ -25,19 +27,6 @@ double drawMs(const FightReplay &replay)
             return moment.ms;
     }
     return 0;
-}
-
-QString outcomeText(FightSummary::Outcome outcome)
-{
-    switch (outcome) {
-    case FightSummary::Outcome::Won:
-        return QCoreApplication::translate("ReplayNumbers", "Won");
-    case FightSummary::Outcome::Lost:
-        return QCoreApplication::translate("ReplayNumbers", "Lost");
-    case FightSummary::Outcome::Cowardice:
-        break;
-    }
-    return QCoreApplication::translate("ReplayNumbers", "Cowardice");
 }
 
 QString missesText(const FightReplay &replay)
@@ -127,7 +116,7 @@ QList<DuelComparison::Row> DuelComparison::rows() const
     const ReplayNumbers &na = a.numbers();
     const ReplayNumbers &nb = b.numbers();
     return {
-        {tr("Outcome"), outcomeText(a.outcome().outcome), outcomeText(b.outcome().outcome)},
+        {tr("Outcome"), replayOutcomeText(a.outcome().outcome), replayOutcomeText(b.outcome().outcome)},
         {tr("Reaction time"), optionalMs(na.reactionMs), optionalMs(nb.reactionMs)},
         {tr("Aim"), optionalMs(na.aimMs), optionalMs(nb.aimMs)},
         {tr("Trigger"), optionalMs(na.triggerMs), optionalMs(nb.triggerMs)},

@@ -11,19 +11,6 @@ QString ms(double value)
     return QStringLiteral("%1 ms").arg(qRound(value));
 }
 
-QString outcomeText(FightSummary::Outcome outcome)
-{
-    switch (outcome) {
-    case FightSummary::Outcome::Won:
-        return QCoreApplication::translate("ReplayNumbers", "Won");
-    case FightSummary::Outcome::Lost:
-        return QCoreApplication::translate("ReplayNumbers", "Lost");
-    case FightSummary::Outcome::Cowardice:
-        break;
-    }
-    return QCoreApplication::translate("ReplayNumbers", "Cowardice");
-}
-
 QColor colourOf(ReplayMoment::Kind kind)
 {
     using K = ReplayMoment::Kind;
@@ -51,7 +38,7 @@ QColor colourOf(ReplayMoment::Kind kind)
 QString replayNumbersText(const FightReplay &replay)
 {
     const ReplayNumbers &n = replay.numbers();
-    QStringList lines{outcomeText(replay.outcome().outcome)};
+    QStringList lines{replayOutcomeText(replay.outcome().outcome)};
     if (n.reactionMs)
         lines << QCoreApplication::translate("ReplayNumbers", "Reaction time: %1").arg(ms(*n.reactionMs));
     const QString indent(2, u' ');
@@ -79,4 +66,17 @@ QList<ReplayTimeline::Mark> replayMarks(const FightReplay &replay)
         marks.append({moment.ms, colourOf(moment.kind), tall});
     }
     return marks;
+}
+
+QString replayOutcomeText(FightSummary::Outcome outcome)
+{
+    switch (outcome) {
+    case FightSummary::Outcome::Won:
+        return QCoreApplication::translate("ReplayNumbers", "Won");
+    case FightSummary::Outcome::Lost:
+        return QCoreApplication::translate("ReplayNumbers", "Lost");
+    case FightSummary::Outcome::Cowardice:
+        break;
+    }
+    return QCoreApplication::translate("ReplayNumbers", "Cowardice");
 }

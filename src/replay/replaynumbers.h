@@ -1,5 +1,6 @@
 #pragma once
 
+#include "fight/fightsummary.h"
 #include "replay/replaytimeline.h"
 
 #include <QList>
@@ -10,3 +11,5 @@ class FightReplay;
 // What the Replay window says of a replay in words and marks.
 QString replayNumbersText(const FightReplay &replay);
 QList<ReplayTimeline::Mark> replayMarks(const FightReplay &replay);
+// "Won", "Lost" or "Cowardice", translated.
+QString replayOutcomeText(FightSummary::Outcome outcome);
