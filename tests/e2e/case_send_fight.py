@@ -3,9 +3,10 @@ it; player B's game, already running, is handed the file by a second
 `trigoza FILE`, which ends at once, and shows it in front in the Replay window
 titled with its time. Duel This Enemy there starts a real fight against the
 same enemy in the same place; it is won, both duels are shown side by side,
-and B's history keeps the challenge. The fight's link, opened with xdg-open
-through the installed desktop entry, shows it too. A damaged file gives one
-box and leaves B's history as it was."""
+and B's history keeps the challenge. The link that A's Replay window copied
+with A's name, opened with xdg-open through the installed desktop entry,
+shows it too, titled with the name. A damaged file gives one box and leaves
+B's history as it was."""
 
 import base64
 import glob
@@ -80,20 +81,50 @@ def hand_over(game, argument):
     return took
 
 
-def wait_received(game, measured_ms):
-    """The Replay window of the received fight, in front, titled with its time."""
+def wait_received(game, measured_ms, sender=None):
+    """The Replay window of the received fight, in front, titled with the
+    sender's name, if given, and the fight's time."""
     replay = game.wait_window("^Replay — ", timeout=10)
     title = window_title(replay)
-    shown = re.fullmatch(r"Replay — (.+) ms", title)
-    check(shown and int(re.sub(r"\D", "", shown.group(1))) == int(measured_ms + 0.5),
-          "the received fight's window is titled %r, its time is %.3f ms" % (title, measured_ms))
+    shown = re.fullmatch(r"Replay — (%s)?(.+) ms" % (re.escape(sender + ", ") if sender else ""), title)
+    check(shown and int(re.sub(r"\D", "", shown.group(2))) == int(measured_ms + 0.5),
+          "the received fight's window is titled %r, its time is %.3f ms, its sender %s"
+          % (title, measured_ms, sender))
     wait_until(lambda: active_window() == replay, 5, "the received fight's window to come to the front")
     return replay
 
 
+def copied_link(a):
+    """The link that the Replay window's Copy Fight Link puts on the clipboard,
+    with the proposed name ticked; None without xclip to read the clipboard."""
+    if not shutil.which("xclip"):
+        return None
+    a.activate_main()
+    key("alt+g")
+    key("r")
+    replay = a.wait_window("^Replay$")
+    activate(replay)
+    key("alt+k")
+    box = a.wait_window("^Send a Fight$")
+    activate(box)
+    key("alt+i")
+    key("Return")
+    wait_gone(box)
+
+    def clipboard():
+        done = subprocess.run(["xclip", "-selection", "clipboard", "-o"], capture_output=True, text=True, timeout=10)
+        return done.stdout if done.stdout.startswith("trigoza:") else None
+    link = wait_until(clipboard, 5, "the fight's link on the clipboard")
+    activate(replay)
+    key("Escape")
+    wait_gone(replay)
+    return link
+
+
 def fight_of_a(folder, fight_file):
-    """Player A wins a fight and saves it; returns A's standoff shot, the
-    enemy's box, the fight's seed and its measured time."""
+    """Player A wins a fight, copies its link and saves it; returns A's
+    standoff shot, the enemy's box, the fight's seed, its measured time and
+    the link copied (None when the clipboard cannot be read)."""
     trace = os.path.join(folder, "trace-a.txt")
     with Game(settings={"Settings": SLOW}, env={"TRIGOZA_TRACE": trace}) as a:
         mouse_move(960, 1075)
@@ -107,13 +138,14 @@ def fight_of_a(folder, fight_file):
         click()
         time.sleep(0.5)
         a.leave_fight(field, answer_prompt)
+        link = copied_link(a)
         a.exit_by_menu()
         status, _, err = a.run_command_line("--save-fight", fight_file)
         check(status == 0, "--save-fight ended with %d: %s" % (status, err))
         check(os.path.getsize(fight_file) > 0, "--save-fight wrote no file")
         rows = history_rows(a)
     check([r[0] for r in rows] == ["won"], "A's history holds %s" % rows)
-    return standoff, box, seeds(trace)[-1], rows[0][1]
+    return standoff, box, seeds(trace)[-1], rows[0][1], link
 
 
 def duel_this_enemy(b, replay, standoff, box, seed, trace):
@@ -197,7 +229,7 @@ def main():
     folder = work_dir()
     paint_desktop(folder)
     fight_file = os.path.join(folder, "duel.trigoza")
-    standoff, box, seed, measured = fight_of_a(folder, fight_file)
+    standoff, box, seed, measured, copied = fight_of_a(folder, fight_file)
 
     trace = os.path.join(folder, "trace-b.txt")
     with Game(settings={"Settings": SLOW}, env={"TRIGOZA_TRACE": trace}) as b:
@@ -209,13 +241,16 @@ def main():
         rows = history_rows(b)
         check([(r[0], r[2]) for r in rows] == [("won", 1)], "B's history holds %s" % rows)
 
-        with open(fight_file, "rb") as f:
-            link = "trigoza:" + base64.urlsafe_b64encode(f.read()).decode().rstrip("=")
+        sender, link = "Annie", copied
+        if not link:
+            print("the link is made of the file's bytes: no xclip to read the copied one (Debian: xclip)")
+            with open(fight_file, "rb") as f:
+                sender, link = None, "trigoza:" + base64.urlsafe_b64encode(f.read()).decode().rstrip("=")
         share, why = install_entry(folder)
         if share:
             open_link(b, share, link)
             print("the link (%d characters) opened through %s" % (len(link), ENTRY))
-            replay = wait_received(b, measured)
+            replay = wait_received(b, measured, sender)
             key("Escape")
             wait_gone(replay)
         else:
