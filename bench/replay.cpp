@@ -1,17 +1,21 @@
 // Micro-benchmarks of fight replays: recording one pointer move, the size of
 // the recording of a 3-second duel with a 1000 Hz mouse, and running a
 // 10-second fight again from its recording (once through, and to a picture),
-// and opening the Replay window on it.
+// opening the Replay window on it, and on it as a received fight file; the
+// size of a typical duel's fight file and link.
 //
 //   QT_QPA_PLATFORM=offscreen build-bench/bench/trigoza_bench_replay
 
 #include "fight/fightrecorder.h"
+#include "fightfile/fightfile.h"
 #include "platform/clock.h"
 #include "replay/fightreplay.h"
+#include "replay/receivedfight.h"
 #include "replay/replaywindow.h"
 #include "support/benchfight.h"
 #include "support/benchmain.h"
 
+#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <cmath>
 
@@ -150,6 +154,55 @@ void BM_OpenReplayWindow(benchmark::State &st)
     }
 }
 BENCHMARK(BM_OpenReplayWindow)->Unit(benchmark::kMillisecond);
+
+// The 10-second fight received as a fight file, from the file on disk to the
+// Replay window's first picture: reading and decoding it, the theme check, the
+// re-run that checks it, then the window with its own re-run, its layout and
+// its painting.
+void BM_OpenFightFile(benchmark::State &st)
+{
+    BenchFight themed(FullHd);
+    const QByteArray bytes = encodeFightFile(fightFileOf(recordedDuel(10.0), themed.theme, QString()));
+    QTemporaryDir dir;
+    const QString path = dir.filePath(QStringLiteral("duel.trigoza"));
+    if (const QString failure = writeFightFile(path, bytes); !failure.isEmpty()) {
+        st.SkipWithError(qPrintable(failure));
+        return;
+    }
+    SteadyClock clock;
+    for (auto _ : st) {
+        const ReceivedFightOpen opened = openReceivedArgument(path, themed.theme);
+        if (!opened.received) {
+            st.SkipWithError(qPrintable(opened.detail));
+            break;
+        }
+        ReplayWindow window(themed.theme, opened.received->fight, clock);
+        window.showAsReceived(receivedFightTitle(*opened.received));
+        window.resize(window.sizeHint());
+        benchmark::DoNotOptimize(window.grab());
+    }
+    st.counters["bytes"] = double(bytes.size());
+}
+BENCHMARK(BM_OpenFightFile)->Unit(benchmark::kMillisecond);
+
+// A typical duel sent: the 3-second one with the mouse still after the hit,
+// encoded as a fight file and as a link; "file_bytes" and "link_chars" are
+// their sizes.
+void BM_SendTypicalDuel(benchmark::State &st)
+{
+    BenchFight themed(FullHd);
+    const FightSummary row = recordedDuel(3.0, 300);
+    QByteArray bytes;
+    QString link;
+    for (auto _ : st) {
+        bytes = encodeFightFile(fightFileOf(row, themed.theme, QString()));
+        link = fightLink(bytes);
+        benchmark::DoNotOptimize(link);
+    }
+    st.counters["file_bytes"] = double(bytes.size());
+    st.counters["link_chars"] = double(link.size());
+}
+BENCHMARK(BM_SendTypicalDuel)->Unit(benchmark::kMicrosecond);
 
 } // namespace
 

@@ -60,9 +60,14 @@ def failure(path):
     return Failed(last_error(stage["log"], stage.get("status")), stage["log"])
 
 
+# The sizes that micro-benchmarks count beside their times.
+SIZE_COUNTERS = ("file_bytes", "link_chars")
+
+
 def micro_figures(path):
-    """{benchmark name: [real time per repetition, in microseconds]}, and the
-    machine's context"""
+    """{benchmark name: [real time per repetition, in microseconds],
+    (benchmark name, counter): [its size per repetition]}, and the machine's
+    context"""
     with open(path) as f:
         data = json.load(f)
     scale = {"ns": 1e-3, "us": 1.0, "ms": 1e3, "s": 1e6}
@@ -71,6 +76,9 @@ def micro_figures(path):
         if b.get("run_type", "iteration") != "iteration" or b.get("error_occurred"):
             continue
         runs.setdefault(b["run_name"], []).append(b["real_time"] * scale[b["time_unit"]])
+        for counter in SIZE_COUNTERS:
+            if counter in b:
+                runs.setdefault((b["run_name"], counter), []).append(b[counter])
     return runs, data.get("context", {})
 
 
@@ -140,6 +148,18 @@ class Table:
         median = statistics.median(times)
         spread = "%s – %s" % (number(min(times), "us"), number(max(times), "us"))
         self.add(label, number(median, "us"), spread, target, median <= target_us if target_us else None)
+
+    def size(self, runs, name, counter, label, unit):
+        """A size that a micro-benchmark counted; it has no target."""
+        if isinstance(runs, Failed):
+            self.failed(label, runs)
+            return
+        values = (runs or {}).get((name, counter))
+        if not values:
+            self.missing.append(label)
+            self.add(label, "not measured", "", "", None)
+            return
+        self.add(label, "%d %s" % (statistics.median(values), unit), "", "", None)
 
     def latency(self, figs, key, label, target=None, judge=None, stat="median"):
         if isinstance(figs, Failed):
@@ -231,6 +251,10 @@ def micro_rows(t, drawing, history, replay):
     t.micro(replay, "BM_ReplayFrameOfTenSecondFight", "replay: the picture at the end of a 10-second fight, 1920x1080")
     t.micro(replay, "BM_OpenReplayWindow", "replay: opening the Replay window on a 10-second fight, first picture drawn",
             100000)
+    t.micro(replay, "BM_OpenFightFile", "fight file: opening a received 10-second fight's file, first picture drawn",
+            100000)
+    t.size(replay, "BM_SendTypicalDuel", "file_bytes", "fight file: size of a typical 3-second duel's file", "bytes")
+    t.size(replay, "BM_SendTypicalDuel", "link_chars", "fight file: length of the same duel's link", "characters")
 
 
 def program_rows(t, figs):

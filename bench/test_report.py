@@ -58,9 +58,8 @@ class Results:
 
 
 def run_report(results, *extra):
-    argv = [results.path("micro.json"), results.path("latency.json"),
-            "--desktop", "GNOME=" + results.path("GNOME.json"), "--desktop", "KDE=" + results.path("KDE.json"),
-            *extra]
+    argv = [results.path("micro.json"), results.path("latency.json"), *extra,
+            "--desktop", "GNOME=" + results.path("GNOME.json"), "--desktop", "KDE=" + results.path("KDE.json")]
     out = io.StringIO()
     with contextlib.redirect_stdout(out), contextlib.redirect_stderr(io.StringIO()):
         status = report.main(argv)
@@ -126,6 +125,16 @@ class FailedStageTest(unittest.TestCase):
                 self.assertTrue(lines[at].endswith("| ≤ 1.3 × median | %s |" % verdict))
                 self.assertIn("| 109 ms |", lines[at + 1])
                 self.assertIn("| 91.0 ms |", lines[at + 2])
+
+    def test_the_sizes_a_benchmark_counted_are_shown_without_a_target(self):
+        self.results.write("history.json", {"benchmarks": []})
+        self.results.write("replay.json", {"benchmarks": [
+            {"run_name": "BM_SendTypicalDuel", "run_type": "iteration", "real_time": 9.0, "time_unit": "us",
+             "file_bytes": size, "link_chars": size * 4 // 3} for size in (2310, 2304, 2310)]})
+        _, table = run_report(self.results, self.results.path("history.json"), self.results.path("replay.json"))
+        self.assertEqual(row(table, "fight file: size of a typical 3-second duel's file"),
+                         "| fight file: size of a typical 3-second duel's file | 2310 bytes |  |  |  |")
+        self.assertIn("| 3080 characters |", row(table, "fight file: length of the same duel's link"))
 
 
 if __name__ == "__main__":

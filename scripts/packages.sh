@@ -49,6 +49,7 @@ TRIGOZA_TEST_PACKAGES=(
   python3
   libbenchmark-dev
   "${TRIGOZA_PACKAGE_PACKAGES[@]}" lintian appstream desktop-file-utils
+  xdg-utils xclip # a fight's copied link, opened through the installed desktop entry
   # The game on a headless Wayland desktop with the screenshot portal.
   sway grim wayvnc pipewire dbus-daemon
   foot # a terminal to put full screen in front of the game
