@@ -7,6 +7,8 @@ them as PNG into the folder given. Run it through tests/e2e/screenshots.sh.
   death.png     the six death frames, one after the other
   blood.png     the player is dead: the whole screen turns red, half size
   replay.png    the Replay window at the hit of the second fight
+  challenge.png the Replay window after Duel This Enemy against the second
+                fight's enemy: both trails, both columns and the winner line
   statistics.png the Statistics window over two months of made-up fights and
                 one played, the newest, chosen in the list of recent fights
 
@@ -38,7 +40,9 @@ HIT = {"First Run": "False", "Messages": "False", "Animation Speed": "5000,700"}
 STAGES = [(291, 185, 770, 590), (680, 700, 1380, 960)]
 REST = (1500, 640)  # the mouse before the draw
 CLOSE_UP = (320, 200)  # shown twice as large
-PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png", "replay.png", "statistics.png"]
+PICTURES = ["standoff.png", "attack.png", "hit.png", "death.png", "blood.png", "replay.png", "challenge.png",
+            "statistics.png"]
+CHALLENGE_MOMENTS = 2  # Page Down from the start: the draw, then the challenge's hit
 MISSES = [(-40, -22), (52, 8), (-30, 40)]  # from the figure's centre
 
 
@@ -94,6 +98,8 @@ def save(shot, path, region=None, half=False, crop=None):
         ops += ["-resize", "50%"]
     subprocess.run(["convert"] + ops + ["-strip", path], check=True)
     os.remove(raw)
+    if shutil.which("optipng"):
+        subprocess.run(["optipng", "-quiet", "-o2", path], check=True)
 
 
 def around(box, size=CLOSE_UP):
@@ -165,6 +171,7 @@ def hit_and_death(folder, scratch):
         death_strip(frames, box, os.path.join(folder, "death.png"), scratch)
         game.leave_fight(field)
         replay_window(game, os.path.join(folder, "replay.png"))
+        challenge_window(game, box, os.path.join(folder, "challenge.png"))
 
 
 def open_from_game_menu(game, access_key, title):
@@ -174,10 +181,15 @@ def open_from_game_menu(game, access_key, title):
     key("alt+g")
     key(access_key)
     window = game.wait_window("^%s$" % title)
+    return window, in_front_at_size(window, title)
+
+
+def in_front_at_size(window, title):
+    """The window's geometry once it has its size; the window in front."""
     geometry = wait_until(lambda: (lambda g: g if g and g[2] > 100 else None)(window_geometry(window)),
                           10, "the %s window at its size" % title)
     activate(window)
-    return window, geometry
+    return geometry
 
 
 def replay_window(game, path):
@@ -191,6 +203,34 @@ def replay_window(game, path):
     save(screenshot(), path, crop=geometry)
     key("Escape")
     wait_gone(replay)
+
+
+def challenge_window(game, box, path):
+    """Duel This Enemy from the replay of the fight with the misses: a hit
+    without a miss along a sweep of the gunsight, a little quicker, then the
+    Replay window of both duels at the challenge's hit, where both trails and
+    the misses' rings still show."""
+    open_from_game_menu(game, "r", "Replay")
+    mouse_move(*REST)
+    key("alt+d")
+    field = game.wait_battlefield()
+    time.sleep(0.5)
+    tx, ty = sure_hit(box)
+    for step in range(1, 9):  # the draw, then on to the enemy
+        mouse_move(REST[0] + (tx - REST[0]) * step // 8, REST[1] + (ty - REST[1]) * step // 8)
+        time.sleep(0.04)
+    click()
+    time.sleep(4.5)  # the death frames
+    game.leave_fight(field)
+    both = game.wait_window("^Replay$")
+    geometry = in_front_at_size(both, "Replay")
+    time.sleep(0.3)
+    for _ in range(CHALLENGE_MOMENTS):
+        key("Next")
+    time.sleep(0.3)
+    save(screenshot(), path, crop=geometry)
+    key("Escape")
+    wait_gone(both)
 
 
 def past_fights(count=119, seed=7):
