@@ -627,11 +627,11 @@ est inutilisable&#xa0;: %2</translation>
     </message>
     <message>
         <source>Replay</source>
-        <translation>Rediffusion</translation>
+        <translation>Revoir le combat</translation>
     </message>
     <message>
         <source>Replay — %1</source>
-        <translation>Rediffusion — %1</translation>
+        <translation>Revoir le combat — %1</translation>
     </message>
 </context>
 <context>
