@@ -21,7 +21,19 @@ keep_results() {
     rm -rf "$results" && mkdir -p "$results"
     cp -r "$work"/*.log "$work"/*.png "$work"/case "$results/" 2>/dev/null || true
   fi
-  rm -rf "$work"
+  unmount_below "$work"
+  rm -rf "$work" || echo "session: $work could not be removed" >&2
+}
+
+# Lets go of whatever is mounted below folder $1, deepest first: the document
+# portal's FUSE mount in a runtime folder can outlive its daemon for a moment
+# after the desktop's processes are ended, and a folder with it cannot be removed.
+unmount_below() {
+  local target
+  { findmnt -rn -o TARGET 2>/dev/null || true; } | { grep -F "$1/" || true; } | sort -r |
+    while read -r target; do
+      umount -l "$target" 2>/dev/null || fusermount3 -u -z "$target" 2>/dev/null || true
+    done
 }
 
 # Runs "$@", the desktop with its case as $user, up to three times while the
@@ -32,6 +44,7 @@ keep_results() {
 run_desktop() {
   local try status
   for try in 1 2 3; do
+    unmount_below "${work:?}/run"
     rm -rf "${work:?}/run"
     mkdir -m 700 "$work/run"
     chown "$user" "$work/run"
