@@ -9,21 +9,8 @@ import os
 import sqlite3
 import time
 
-from trigoza_e2e import (Game, activate, check, click, enemy_box, is_visible, key, mouse_move, paint_desktop,
-                         run_case, screenshot, sure_hit, type_text, wait_gone, wait_screen, work_dir)
-
-
-def answer_prompt(wid, title):
-    if title == "Congratulations":
-        key("ctrl+a")
-        type_text("Annie")
-    key("Return")
-
-
-def differences_within(box, a, b):
-    """How many pixels of the inclusive box differ between two shots."""
-    x0, y0, x1, y1 = box
-    return sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1) if a.pixel(x, y) != b.pixel(x, y))
+from trigoza_e2e import (answer_prompt, differences_within, Game, activate, check, click, enemy_box, is_visible, key, mouse_move, paint_desktop,
+                         run_case, screenshot, sure_hit, wait_gone, wait_screen, work_dir)
 
 
 def main():

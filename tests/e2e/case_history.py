@@ -6,18 +6,11 @@ import csv
 import io
 import time
 
-from trigoza_e2e import (Game, check, click, mouse_move, paint_desktop, run_case, sure_hit,
-                         type_text, key, work_dir)
+from trigoza_e2e import (answer_prompt, Game, check, click, mouse_move, paint_desktop, run_case, sure_hit,
+                         work_dir)
 
 HEADER = "started_at,outcome,time_ms,measured_ms,bullets_used,difficulty,timed"
 
-
-
-def answer_prompt(wid, title):
-    if title == "Congratulations":
-        key("ctrl+a")
-        type_text("Annie")
-    key("Return")
 
 
 def play_three_fights(game):

@@ -7,15 +7,8 @@ import io
 import os
 import time
 
-from trigoza_e2e import (Game, activate, check, click, key, mouse_move, paint_desktop, run_case, sure_hit,
-                         type_text, wait_gone, wait_until, work_dir)
-
-
-def answer_prompt(wid, title):
-    if title == "Congratulations":
-        key("ctrl+a")
-        type_text("Annie")
-    key("Return")
+from trigoza_e2e import (answer_prompt, Game, activate, check, click, key, mouse_move, paint_desktop, run_case, sure_hit,
+                         wait_gone, wait_until, work_dir)
 
 
 def replay_times(path):

@@ -17,25 +17,12 @@ import sqlite3
 import subprocess
 import time
 
-from trigoza_e2e import (Game, activate, active_window, check, click, enemy_box, key, mouse_move, paint_desktop,
-                         run, run_case, screenshot, sure_hit, type_text, wait_gone, wait_screen, wait_until,
+from trigoza_e2e import (answer_prompt, differences_within, Game, activate, active_window, check, click, enemy_box, key, mouse_move, paint_desktop,
+                         run, run_case, screenshot, sure_hit, wait_gone, wait_screen, wait_until,
                          window_geometry, window_title, work_dir)
 
 SLOW = {"First Run": "False", "Animation Speed": "2000,50", "Difficulty": "Beginner"}
 ENTRY = "io.github.trigoza.Trigoza.desktop"
-
-
-def answer_prompt(wid, title):
-    if title == "Congratulations":
-        key("ctrl+a")
-        type_text("Annie")
-    key("Return")
-
-
-def differences_within(box, a, b):
-    """How many pixels of the inclusive box differ between two shots."""
-    x0, y0, x1, y1 = box
-    return sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1) if a.pixel(x, y) != b.pixel(x, y))
 
 
 def seeds(trace):

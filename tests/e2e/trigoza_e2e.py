@@ -746,6 +746,21 @@ FRAME_W, FRAME_H = 40, 70           # the default theme's frame
 HIT_BOX = (3, 13, 22, 68)           # its hit box: left, top, right, bottom (inclusive)
 
 
+def answer_prompt(wid, title):
+    """A box after a fight, for Game.leave_fight: the name prompt of a best
+    time gets "Annie"; every box is closed with Return."""
+    if title == "Congratulations":
+        key("ctrl+a")
+        type_text("Annie")
+    key("Return")
+
+
+def differences_within(box, a, b):
+    """How many pixels of the inclusive box differ between two shots."""
+    x0, y0, x1, y1 = box
+    return sum(1 for y in range(y0, y1 + 1) for x in range(x0, x1 + 1) if a.pixel(x, y) != b.pixel(x, y))
+
+
 def enemy_box(desktop, shot):
     """Where the enemy's frame changed the desktop: (x0, y0, x1, y1) inclusive."""
     count, box = shot.diff(desktop)
