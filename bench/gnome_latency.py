@@ -7,10 +7,11 @@ form:
     session.sh bench/gnome_latency.py --runs 20   # into $E2E_WORKDIR/case/latency.json
 
 The permission is stored beforehand, as after a player's Allow. Every fight has
-the same seed, so the enemy stands in the same place, found once against the
-desktop before and after a fight with the top bar left out (its clock and
-indicators change on their own): gnome-shell pictures that place alone, and the time on screen is the middle of the first picture that
-shows the enemy. The trace gives the portal's own time and the game's, from F2
+the same seed, so the enemy stands in the same place, which the game's trace
+tells (a comparison of whole pictures would also see the shell's clock and
+indicators and the main window's title bar change on their own): gnome-shell
+pictures that place alone, and the time on screen is the middle of the first
+picture that shows the enemy. The trace gives the portal's own time and the game's, from F2
 to the window shown."""
 
 import os
@@ -19,8 +20,9 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "gnome"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from enemy_place import changed_by_fight, enemy_box, top_bar  # noqa: E402
-from gnome_e2e import Desktop, GnomeGame, wait_until  # noqa: E402
+from enemy_place import FRAME_H, FRAME_W  # noqa: E402
+from gnome_e2e import Desktop, GnomeGame, Shot, wait_until  # noqa: E402
+from trigoza_e2e import E2ETimeout  # noqa: E402
 from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (1200, 700)
@@ -40,22 +42,41 @@ def seen_in(desktop, box, before, pressed):
             return None, None
 
 
-def leave(game, desktop):
-    desktop.key("Escape")
-    game.answer_boxes(lambda _: "Return")
+def leave(game, desktop, box=None, before=None):
+    """Escape until the battlefield is gone: the enemy's place as it was before
+    F2, when given. A key pressed while gnome-shell is still handing the new
+    full-screen window the keyboard goes to the main window and is lost."""
+    for _ in range(10):
+        desktop.key("Escape")
+        game.answer_boxes(lambda _: "Return")
+        if box is None:
+            return
+        try:
+            wait_until(lambda: desktop.screenshot(box).rgb == before.rgb, 1, "the battlefield to close")
+            return
+        except E2ETimeout:
+            continue
+    raise E2ETimeout("the battlefield stayed after Escape ten times")
+
+
+def crop(shot, box):
+    """The packed RGB of the inclusive box of shot, as a picture of the box alone has it."""
+    return Shot(b"".join(shot.rgb[(y * shot.width + box[0]) * 3:(y * shot.width + box[2] + 1) * 3]
+                         for y in range(box[1], box[3] + 1)), box[2] - box[0] + 1, box[3] - box[1] + 1)
 
 
 def enemy_place(game, desktop):
-    """Where the enemy stands: the battlefield against the desktop right
-    before F2 and once the fight is over, the top bar left out."""
+    """Where the enemy stands, as the game's trace tells (the battlefield covers
+    the screen, so its coordinates are the screen's), once seen there on a
+    picture of that place."""
     before = desktop.screenshot()
-    bar = [top_bar(before)] if top_bar(before) else []
     game.fight_now()
-    shot = wait_until(lambda: (lambda s: s if changed_by_fight(before, s, before, bar)[1] else None)(
-        desktop.screenshot()), 10, "the enemy")
-    leave(game, desktop)
-    time.sleep(1)  # the battlefield gone
-    return enemy_box(before, shot, desktop.screenshot(), bar)
+    x, y = (int(game.events(name)[-1][2]) for name in ("enemyX", "enemyY"))
+    box = (x, y, x + FRAME_W - 1, y + FRAME_H - 1)
+    area = crop(before, box)
+    wait_until(lambda: desktop.screenshot(box).rgb != area.rgb, 10, "the enemy at %s, where the trace puts it" % (box,))
+    leave(game, desktop, box, area)
+    return box
 
 
 def measure(runs):
@@ -82,7 +103,7 @@ def measure(runs):
                 pictures.append(picture)
             portal.append(game.events("captured")[-1][2])
             game_side.append(game.events("shown")[-1][1] - game.events("seed")[-1][1])
-            leave(game, desktop)
+            leave(game, desktop, box, before)
     picture = sorted(pictures)[len(pictures) // 2] if pictures else float("nan")
     return [
         figure("gnome_f2_ms", "GNOME: F2 -> enemy on screen (gnome-shell, %.1f ms a picture)" % picture, on_screen,

@@ -150,7 +150,7 @@ private:
     XDisplay::TopLevel waitMainWindow(GameProcess &game);
     Appearance appearanceOf(const std::string &program);
     double startOnce(const std::string &program, const Appearance &looks, const Pixels &desktop, Figure *rss);
-    double repaintRoundTrip(const XDisplay::TopLevel &window);
+    double repaintRoundTrip(const XDisplay::TopLevel &window, int button = 1);
     Pixels stableScreen();
     void waitScreen(const Pixels &expected);
     std::optional<Battlefield> fightNow(const XDisplay::TopLevel &main, const SpriteStrip &strip);
@@ -408,7 +408,9 @@ void Bench::fight(Figures &figures)
 
 // Click -> the minimal window's repaint on screen: the display's own round
 // trip for a click that changes the picture. Watched away from the pointer.
-double Bench::repaintRoundTrip(const XDisplay::TopLevel &window)
+// Click -> drawn on the minimal window: button 1 repaints at once, button 3
+// one classic tick later (that tick is not taken off here).
+double Bench::repaintRoundTrip(const XDisplay::TopLevel &window, int button)
 {
     m_x.activate(window.id);
     const QRect watched(window.rect.bottomRight() - QPoint(40, 40), QSize(30, 30));
@@ -416,7 +418,7 @@ double Bench::repaintRoundTrip(const XDisplay::TopLevel &window)
     sleepMs(30);
     const Pixels before = m_x.grab(watched);
     m_x.drainDamage();
-    m_x.click(1);
+    m_x.click(button);
     const double clicked = nowMs();
     return waitChange(watched, before, clicked + 2000) - clicked;
 }
@@ -427,8 +429,11 @@ void Bench::shots(Figures &figures)
     Figure &death = figures.add("death_ms", "click on the hit box -> first death frame on screen, less one death tick",
                                 "ms");
     Figure &repaint = figures.add("repaint_ms", "click on a minimal window -> its repaint on screen", "ms");
-    Figure &deathRatio = figures.add("death_ratio", "hit -> death frame less one tick / a minimal window's repaint",
-                                     "x");
+    Figure &tickRepaint = figures.add("tick_repaint_ms",
+                                      "click on a minimal window -> its repaint one tick later, less the tick", "ms");
+    Figure &deathRatio = figures.add(
+        "death_ratio", "hit -> death frame less one tick / a minimal window's repaint one tick after a click, less the tick",
+        "x");
     Figure &stamps = figures.add("clock_stamp_error_ms",
                                  "|reaction measured - (release - move), server timestamps|", "ms");
     Figure &sent = figures.add("clock_sent_error_ms", "reaction measured - (click sent - move sent)", "ms");
@@ -444,6 +449,9 @@ void Bench::shots(Figures &figures)
         const double roundTrip = repaintRoundTrip(swatch);
         if (!std::isnan(roundTrip))
             repaint.samples.push_back(roundTrip);
+        const double tickTrip = repaintRoundTrip(swatch, 3) - ClassicTickMs;
+        if (!std::isnan(tickTrip))
+            tickRepaint.samples.push_back(tickTrip);
         const size_t results = countOf(game.trace(), "measured");
         const std::optional<Battlefield> field = fightNow(main, m_attack);
         if (!field) {
@@ -479,8 +487,8 @@ void Bench::shots(Figures &figures)
             waitChange(field->frame, beforeDeath, clicked + 2000, QRect(aim - QPoint(2, 2), QSize(5, 5)));
         if (!std::isnan(deathAt))
             death.samples.push_back(deathAt - clicked - ClassicTickMs);
-        if (!std::isnan(deathAt) && !std::isnan(roundTrip))
-            deathRatio.samples.push_back(death.samples.back() / roundTrip);
+        if (!std::isnan(deathAt) && !std::isnan(tickTrip))
+            deathRatio.samples.push_back(death.samples.back() / tickTrip);
         if (m_options.verbose)
             std::printf("  hit click sent at %.3f ms, first death frame drawn %+.2f ms later\n", clicked,
                         deathAt - clicked);

@@ -25,6 +25,11 @@ import sys
 
 ERROR_LINE = re.compile(r"error|fail|cannot|can't|could not|timed? ?out|abort|killed|denied|not found|no such"
                         r"|missing", re.I)
+# A desktop's own services warn of errors of theirs all along ("...-WARNING **:
+# ... Caught PipeWire error"); those never say why a stage failed.
+WARNING_LINE = re.compile(r"\bWARNING\b|\bwarning:", re.I)
+# The line that ends a Python traceback: the exception and its message.
+RAISED_LINE = re.compile(r"^[A-Za-z_][\w.]*(Error|Exception|Failure|Timeout|Exit)\b: ")
 
 
 class Failed:
@@ -38,15 +43,17 @@ class Failed:
 
 
 def last_error(log, status):
-    """The last line of the log that tells of an error; else its last line;
-    else the exit status."""
+    """The exception that ended a Python script; else the last line of the log
+    that tells of an error and is no warning; else its last line; else the exit
+    status."""
     try:
         with open(log, errors="replace") as f:
             lines = [line.strip() for line in f if line.strip()]
     except OSError:
         lines = []
-    errors = [line for line in lines if ERROR_LINE.search(line)]
-    line = (errors or lines or ["exit status %s" % status])[-1]
+    raised = [line for line in lines if RAISED_LINE.match(line)]
+    errors = [line for line in lines if ERROR_LINE.search(line) and not WARNING_LINE.search(line)]
+    line = (raised or errors or lines or ["exit status %s" % status])[-1]
     return line if len(line) <= 200 else line[:197] + "..."
 
 
@@ -208,10 +215,11 @@ def x11_rows(t, figs):
     t.latency(figs, "fires_ms", "draw → the enemy fires, default settings (trace)", "330 ms ± 2 ms p5–p95",
               lambda f: abs(f["p5"] - 330) <= 2 and abs(f["p95"] - 330) <= 2)
     t.latency(figs, "attack_ms", "first mouse move → first attack frame changed on screen (two ticks)")
-    t.latency(figs, "death_ratio", "click on the hit box → first death frame less one tick, "
-              "against a minimal window's repaint on the same display", "≤ 2 × median",
+    t.latency(figs, "death_ratio", "click on the hit box → first death frame less one tick, against a minimal "
+              "window's repaint one tick after a click on the same display", "≤ 2 × median",
               lambda f: f["median"] <= 2)
     t.latency(figs, "death_ms", "click on the hit box → first death frame on screen, less one tick (55 ms)")
+    t.latency(figs, "tick_repaint_ms", "click on a minimal Qt window → its repaint one tick later, less the tick")
     t.latency(figs, "repaint_ms", "click on a minimal Qt window → its repaint on screen (the display's round trip)")
     t.latency(figs, "hole_ms", "click elsewhere → its bullet hole on screen")
     t.latency(figs, "clock_stamp_error_ms",
@@ -275,10 +283,9 @@ def wayland_rows(t, figs):
     if figs is None:
         t.add("Wayland figures", "not measured (they need root)", "", "", None)
         return
-    portal = measured(figs).get("wayland_portal_ms") or {}
-    t.latency(figs, "wayland_f2_ms", "Wayland: F2 → enemy on screen, frozen desktop through the portal",
-              "portal's time + ≤ 17 ms median",
-              lambda f: bool(portal.get("n")) and f["median"] <= portal["median"] + 17)
+    t.latency(figs, "wayland_beyond_portal_ms", "Wayland: F2 → enemy on screen beyond the same fight's portal time, "
+              "less half a picture of the watcher", "≤ 17 ms median (one frame)", lambda f: f["median"] <= 17)
+    t.latency(figs, "wayland_f2_ms", "Wayland: F2 → enemy on screen, frozen desktop through the portal")
     t.latency(figs, "wayland_portal_ms", "Wayland: the screenshot portal's own time, while grim watches (trace)")
     t.latency(figs, "wayland_game_ms", "Wayland: fight start → battlefield shown, portal included (trace)")
     t.latency(figs, "wayland_f2_plain_ms", "Wayland: F2 → enemy on screen with Clear Screen (no portal)")
@@ -323,6 +330,7 @@ def main(argv=None):
     print()
     print(t.text())
     if t.missing:
+        sys.stdout.flush()  # the table first, where both go to one terminal
         print("\nNot measured: " + "; ".join(t.missing), file=sys.stderr)
         return 1
     return 0

@@ -18,6 +18,15 @@ E2EFailure: 87523 pixels differ from the desktop within 1280x122, more than one 
 session.sh: stopping the desktop
 """
 
+# The script's exception, then the desktop's services warning of errors of
+# their own while the session ends.
+TIMED_OUT_LOG = """Traceback (most recent call last):
+  File "bench/gnome_latency.py", line 79, in measure
+trigoza_e2e.E2ETimeout: timed out after 10.0 s waiting for the battlefield after F2
+(/usr/libexec/xdg-desktop-portal:29116): xdg-desktop-portal-WARNING **: 20:48:08.108: Caught PipeWire error
+dbus-daemon[28954]: Activated service 'org.gnome.Shell.Notifications' failed: No such file or directory
+"""
+
 
 def figure(key, median, unit="ms", label=None):
     return {"key": key, "label": label or key, "unit": unit, "n": 10, "median": median, "mean": median,
@@ -83,6 +92,11 @@ class FailedStageTest(unittest.TestCase):
         cases = [
             ("the log's last error line", GNOME_LOG,
              "E2EFailure: 87523 pixels differ from the desktop within 1280x122, more than one frame"),
+            ("the exception that ended the script, not what the desktop said after it", TIMED_OUT_LOG,
+             "trigoza_e2e.E2ETimeout: timed out after 10.0 s waiting for the battlefield after F2"),
+            ("an error line that is no warning", "gnome-shell: started\nportal-WARNING **: connection error\n"
+             "session.sh: gnome-shell failed to start\nstopping\n",
+             "session.sh: gnome-shell failed to start"),
             ("the last line of a log without an error line", "started\nwaiting\nstopped\n", "stopped"),
             ("the exit status without a log", None, "exit status 124"),
         ]

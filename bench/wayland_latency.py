@@ -72,9 +72,10 @@ def enemy_place(game, pointer):
 
 
 def fights(runs, settings, box=None):
-    """F2 -> enemy on screen per fight, the median time of one picture, and the
-    trace's portal time and fight start -> shown per fight."""
-    on_screen, pictures, portal, game_side = [], [], [], []
+    """F2 -> enemy on screen per fight, the median time of one picture, the
+    trace's portal time and fight start -> shown per fight, and per fight seen
+    the time on screen beyond the portal's, less half its picture."""
+    on_screen, pictures, portal, game_side, beyond = [], [], [], [], []
     with WaylandGame(settings={"Settings": settings}, env={"TRIGOZA_SEED": SEED}) as game, \
             contextlib.closing(Pointer()) as pointer:
         pointer.move(*PARK)
@@ -90,25 +91,31 @@ def fights(runs, settings, box=None):
             seen, picture = seen_in(box, before, pressed)
             pointer.key_up("F2")
             wait_until(lambda: len(game.events("shown")) > count, 10, "the battlefield after F2")
+            portal.append(game.events("captured")[-1][2])
+            game_side.append(game.events("shown")[-1][1] - game.events("seed")[-1][1])
             if seen is not None:
                 on_screen.append(seen)
                 pictures.append(picture)
-            portal.append(game.events("captured")[-1][2])
-            game_side.append(game.events("shown")[-1][1] - game.events("seed")[-1][1])
+                # The middle of the first picture that shows the enemy is half
+                # a picture after it came, on average: the watcher's own delay.
+                beyond.append(seen - portal[-1] - picture / 2)
             game.leave_fight(pointer)
-    return box, on_screen, statistics.median(pictures) if pictures else float("nan"), portal, game_side
+    median = statistics.median(pictures) if pictures else float("nan")
+    return box, on_screen, median, portal, game_side, beyond
 
 
 def measure(runs):
     quiet = {"First Run": "False", "Messages": "False"}
-    box, on_screen, grim, portal, game_side = fights(runs, quiet)
-    _, plain, _, _, _ = fights(runs, dict(quiet, **{"Clear Screen": "True"}), box)
+    box, on_screen, grim, portal, game_side, beyond = fights(runs, quiet)
+    plain = fights(runs, dict(quiet, **{"Clear Screen": "True"}), box)[1]
 
     def seen(samples):
         return "" if len(samples) == runs else "some fights were not seen"
     return [
         figure("wayland_f2_ms", "Wayland: F2 -> enemy on screen (grim, %.1f ms a picture)" % grim, on_screen,
                seen(on_screen)),
+        figure("wayland_beyond_portal_ms", "Wayland: F2 -> enemy on screen beyond the same fight's portal time, "
+               "less half a picture", beyond, seen(beyond)),
         figure("wayland_f2_plain_ms", "Wayland: the same with Clear Screen, no portal", plain, seen(plain)),
         figure("wayland_portal_ms", "Wayland: the screenshot portal's own time (trace)", portal),
         figure("wayland_game_ms", "Wayland: fight start -> battlefield shown, portal included (trace)", game_side),

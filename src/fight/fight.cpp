@@ -139,6 +139,8 @@ void Fight::placeEnemy()
         at = m_challenge->enemyOn(screen, frame);
     m_state.enemyX = int16_t(at.x());
     m_state.enemyY = int16_t(at.y());
+    trace("enemyX", m_state.enemyX);
+    trace("enemyY", m_state.enemyY);
 }
 
 void Fight::loadBattlefield()
