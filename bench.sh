@@ -113,7 +113,7 @@ desktops+=(--desktop "KDE=$out/KDE.json")
 echo
 report_status=0
 python3 bench/report.py "$out/micro.json" "$out/latency.json" "$out/history.json" "$out/replay.json" \
-  --wayland "$out/wayland.json" "${desktops[@]}" | tee "$out/table.md" || report_status=$?
+  --wayland "$out/wayland.json" "${desktops[@]}" 2>&1 | tee "$out/table.md" || report_status=$?
 if [ ${#failures[@]} -gt 0 ]; then
   echo "bench: ${#failures[@]} stage(s) failed: ${failures[*]}" >&2
   exit 1

@@ -22,7 +22,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from enemy_place import FRAME_H, FRAME_W  # noqa: E402
 from gnome_e2e import Desktop, GnomeGame, Shot, wait_until  # noqa: E402
-from trigoza_e2e import E2ETimeout  # noqa: E402
+from gi.repository import Atspi  # noqa: E402  (its version chosen by gnome_e2e)
 from wayland_latency import SEED, figure, main  # noqa: E402
 
 PARK = (1200, 700)
@@ -42,21 +42,20 @@ def seen_in(desktop, box, before, pressed):
             return None, None
 
 
-def leave(game, desktop, box=None, before=None):
-    """Escape until the battlefield is gone: the enemy's place as it was before
-    F2, when given. A key pressed while gnome-shell is still handing the new
-    full-screen window the keyboard goes to the main window and is lost."""
-    for _ in range(10):
-        desktop.key("Escape")
-        game.answer_boxes(lambda _: "Return")
-        if box is None:
-            return
-        try:
-            wait_until(lambda: desktop.screenshot(box).rgb == before.rgb, 1, "the battlefield to close")
-            return
-        except E2ETimeout:
-            continue
-    raise E2ETimeout("the battlefield stayed after Escape ten times")
+def main_window_active(game):
+    """Whether the main window has the keyboard, as the accessibility bus tells."""
+    main = game.window(lambda w: w.role == "frame" and w.title == "Trigoza")
+    return main is not None and main.node.get_state_set().contains(Atspi.StateType.ACTIVE)
+
+
+def leave(game, desktop):
+    """Escape once the battlefield has the keyboard: gnome-shell hands it to the
+    new full-screen window a moment after it shows, and an Escape that comes
+    before goes to the main window and minimizes it."""
+    wait_until(lambda: not main_window_active(game), 5, "the battlefield to have the keyboard")
+    desktop.key("Escape")
+    game.answer_boxes(lambda _: "Return")
+    wait_until(lambda: main_window_active(game), 5, "the main window to have the keyboard again")
 
 
 def crop(shot, box):
@@ -75,7 +74,7 @@ def enemy_place(game, desktop):
     box = (x, y, x + FRAME_W - 1, y + FRAME_H - 1)
     area = crop(before, box)
     wait_until(lambda: desktop.screenshot(box).rgb != area.rgb, 10, "the enemy at %s, where the trace puts it" % (box,))
-    leave(game, desktop, box, area)
+    leave(game, desktop)
     return box
 
 
@@ -103,7 +102,7 @@ def measure(runs):
                 pictures.append(picture)
             portal.append(game.events("captured")[-1][2])
             game_side.append(game.events("shown")[-1][1] - game.events("seed")[-1][1])
-            leave(game, desktop, box, before)
+            leave(game, desktop)
     picture = sorted(pictures)[len(pictures) // 2] if pictures else float("nan")
     return [
         figure("gnome_f2_ms", "GNOME: F2 -> enemy on screen (gnome-shell, %.1f ms a picture)" % picture, on_screen,
