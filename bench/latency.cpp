@@ -50,7 +50,7 @@ struct Options
     std::string program;
     std::string reference;
     int runs = 20;
-    int startupRuns = 10;
+    int startupRuns = 20;
     int idleSeconds = 60;
     std::string json;
     std::string only = "startup,fight,shot,timer,idle";

@@ -123,8 +123,7 @@ int runTrigoza(QApplication &app)
     dialogs.setFight(&fight);
     Shell shell(options, theme, store, fight, sound);
     TimedFightHold hold(fight);
-    const std::vector<std::unique_ptr<HoldWatch>> holdWatches = createHoldWatches(desktop->family());
-    watchHolds(hold, holdWatches);
+    std::vector<std::unique_ptr<HoldWatch>> holdWatches;
 
     MainWindow window(options, fight, shell, help, mainIcon(), timedFightIcon());
     window.timedFightStatus = [&] { return hold.statusText(); };
@@ -211,6 +210,10 @@ int runTrigoza(QApplication &app)
         battlefields.prepare(desktop->screenGeometry());
         history.database();
         fight.askForScreenshots();
+        // Made only now: opening their connections (an X display, the buses)
+        // took some 9 ms before the main window could be drawn.
+        holdWatches = createHoldWatches(desktop->family());
+        watchHolds(hold, holdWatches);
         for (const std::unique_ptr<HoldWatch> &watch : holdWatches)
             watch->start();
         releaseFreeMemory();
