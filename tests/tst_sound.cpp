@@ -87,6 +87,7 @@ private slots:
     void newSoundStopsThePlayingOne();
     void noOutputLoadsNothing();
     void realOutputCount();
+    void audioOnly();
 
 private:
     QTemporaryDir m_dir;
@@ -97,6 +98,7 @@ private:
 
 void TestSound::initTestCase()
 {
+    startAudioOnlyMultimedia(); // as the game does, before any sound
     m_first = writeFile(m_dir, QStringLiteral("first.wav"), waveBytes(2000));
     m_second = writeFile(m_dir, QStringLiteral("second.wav"), waveBytes(2000));
     QVERIFY(!m_first.isEmpty() && !m_second.isEmpty());
@@ -181,6 +183,25 @@ void TestSound::noOutputLoadsNothing()
 void TestSound::realOutputCount()
 {
     QVERIFY(QtSoundPlayer().outputCount() >= 0);
+}
+
+// Sounds load and play with Qt Multimedia's audio classes alone: no media back
+// end (FFmpeg's codecs, GStreamer) is loaded into the game, and the variable
+// that kept it out is not passed on to the programs the game starts.
+void TestSound::audioOnly()
+{
+    QVERIFY(!qEnvironmentVariableIsSet("QT_MEDIA_BACKEND"));
+    if (m_effectsLoad) {
+        QtSoundPlayer player([] { return 1; });
+        player.preload({m_first});
+        QTRY_COMPARE(player.effect(m_first)->status(), QSoundEffect::Ready);
+    }
+    QFile maps(QStringLiteral("/proc/self/maps"));
+    if (!maps.open(QIODevice::ReadOnly))
+        QSKIP("no /proc/self/maps on this system");
+    const QString mapped = QString::fromLatin1(maps.readAll());
+    static const QRegularExpression backend(QStringLiteral("/(libav(codec|format)|libgst[a-z]*-1\\.0|lib\\w*mediaplugin)"));
+    QVERIFY2(!backend.match(mapped).hasMatch(), qPrintable(backend.match(mapped).captured(0)));
 }
 
 QTEST_MAIN(TestSound)

@@ -92,6 +92,7 @@ int runTrigoza(QApplication &app)
     SeededRandom random;
     SystemSeeds seeds(SystemSeeds::fromEnvironment());
     std::unique_ptr<Desktop> desktop(createSystemDesktop());
+    startAudioOnlyMultimedia();
     QtSoundPlayer sound;
     QtHelpViewer help(translatedPath(themeFolders, QStringLiteral("Trigoza.hlp"), language));
     BattlefieldWindows battlefields;

@@ -25,7 +25,33 @@ bool isPlayableWave(const QString &path)
     return decoder.open(QIODevice::ReadOnly) && decoder.audioFormat().isValid() && decoder.size() > 0;
 }
 
+// Where Qt's own messages went before the one below was kept out.
+QtMessageHandler previousMessageHandler = nullptr;
+
+// Qt's note, once no media back end is there, that only its audio classes are:
+// the ones the game uses.
+void withoutBackendNote(QtMsgType type, const QMessageLogContext &context, const QString &message)
+{
+    if (type == QtWarningMsg && message.startsWith(QLatin1String("No QtMultimedia backends found")))
+        return;
+    if (previousMessageHandler)
+        previousMessageHandler(type, context, message);
+}
+
 } // namespace
+
+void startAudioOnlyMultimedia()
+{
+    const char *const backend = "QT_MEDIA_BACKEND";
+    if (qEnvironmentVariableIsSet(backend))
+        return; // the player's own choice
+    qputenv(backend, "none");
+    previousMessageHandler = qInstallMessageHandler(withoutBackendNote);
+    QMediaDevices::audioOutputs(); // Qt Multimedia sets itself up here, once
+    qInstallMessageHandler(previousMessageHandler);
+    // Not left for the programs the game starts (a browser for a link).
+    qunsetenv(backend);
+}
 
 int audioOutputCount()
 {

@@ -12,6 +12,13 @@ class QSoundEffect;
 class QThread;
 class SoundBank;
 
+// Sets Qt Multimedia up with its audio classes alone, before its first use.
+// From Qt 6.8 it otherwise loads a media back end for players and cameras:
+// FFmpeg's, with its codecs, some 23 MB resident and a slower start, none of
+// which wave files through QSoundEffect need. A back end the player names in
+// QT_MEDIA_BACKEND is left as it is.
+void startAudioOnlyMultimedia();
+
 // The number of audio outputs of this machine.
 int audioOutputCount();
 
