@@ -100,7 +100,11 @@ desktop_figures() {
     echo "bench: failed: no figures in $out/$name/case/latency.json" >>"$log"
     status=1
   fi
-  if [ "$status" -ne 0 ] && [ "$status" -ne 77 ]; then
+  rm -f "$result.skipped"
+  if [ "$status" -eq 77 ]; then
+    # Not a failure: the desktop cannot be measured here, and its row says why.
+    grep -h '^SKIP: ' "$log" | tail -n 1 | sed 's/^SKIP: //' >"$result.skipped" || true
+  elif [ "$status" -ne 0 ]; then
     record_failure "$result" "$status" "$log"
   fi
 }

@@ -86,6 +86,11 @@ def fights(binary, runs, box=None):
 
 
 def measure(runs):
+    # The pictures that time every fight come from KWin's screenshot
+    # interface; a KWin that composites with QPainter offers none.
+    if os.environ.get("KWIN_SCREENSHOT2") != "1":
+        print("SKIP: %s" % os.environ.get("KWIN_SCREENSHOT2", "KWin's screenshot interface is not known"))
+        sys.exit(77)
     os.makedirs(os.path.join(os.environ["HOME"], "Pictures"), exist_ok=True)  # the KDE portal saves there
     figures = []
     box = None  # the portal's pictures hold the pointer: the enemy is found through KWin's

@@ -291,6 +291,17 @@ def wayland_rows(t, figs):
     t.latency(figs, "wayland_f2_plain_ms", "Wayland: F2 → enemy on screen with Clear Screen (no portal)")
 
 
+def skipped(path):
+    """Why a desktop's script could not measure it, as it said (the .skipped
+    file beside its results); else the usual reason."""
+    try:
+        with open(path + ".skipped") as f:
+            reason = f.read().strip()
+    except OSError:
+        reason = ""
+    return reason or "the desktop needs root and its packages"
+
+
 def desktop_rows(t, desktops):
     """The figures of the other desktops (GNOME, KDE, X11 window managers), as
     their scripts name them; a desktop that failed or could not be started
@@ -299,7 +310,7 @@ def desktop_rows(t, desktops):
         name, _, path = entry.partition("=")
         figs = load(path, latency_figures)
         if figs is None:
-            t.add("%s figures" % name, "not measured (the desktop needs root and its packages)", "", "", None)
+            t.add("%s figures" % name, "not measured (%s)" % skipped(path), "", "", None)
         elif isinstance(figs, Failed):
             t.failed("%s figures" % name, figs)
         else:

@@ -121,8 +121,13 @@ class FailedStageTest(unittest.TestCase):
         self.assertIn("4.00 µs", row(table, "death tick, drawing only"))
 
     def test_a_desktop_that_did_not_run_says_what_it_needs(self):
+        with open(self.results.path("KDE.json.skipped"), "w") as f:
+            f.write("the headless KWin composites with QPainter and offers no org.kde.KWin.ScreenShot2\n")
+        os.remove(self.results.path("KDE.json"))
         status, table = run_report(self.results)
         self.assertIn("| GNOME figures | not measured (the desktop needs root and its packages) |", table)
+        self.assertIn("| KDE figures | not measured (the headless KWin composites with QPainter and offers no "
+                      "org.kde.KWin.ScreenShot2) |", table)
         self.assertIn("| Wayland figures | not measured (they need root) |", table)
         self.assertNotIn("failed", table)
 
