@@ -21,7 +21,7 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "tests", "e2e", "gnome"))
 sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
 from enemy_place import FRAME_H, FRAME_W  # noqa: E402
-from gnome_e2e import Desktop, GnomeGame, Shot, wait_until  # noqa: E402
+from gnome_e2e import Desktop, GnomeGame, check, wait_until  # noqa: E402
 from gi.repository import Atspi  # noqa: E402  (its version chosen by gnome_e2e)
 from wayland_latency import SEED, figure, main  # noqa: E402
 
@@ -58,23 +58,18 @@ def leave(game, desktop):
     wait_until(lambda: main_window_active(game), 5, "the main window to have the keyboard again")
 
 
-def crop(shot, box):
-    """The packed RGB of the inclusive box of shot, as a picture of the box alone has it."""
-    return Shot(b"".join(shot.rgb[(y * shot.width + box[0]) * 3:(y * shot.width + box[2] + 1) * 3]
-                         for y in range(box[1], box[3] + 1)), box[2] - box[0] + 1, box[3] - box[1] + 1)
-
-
 def enemy_place(game, desktop):
     """Where the enemy stands, as the game's trace tells (the battlefield covers
-    the screen, so its coordinates are the screen's), once seen there on a
-    picture of that place."""
-    before = desktop.screenshot()
+    the screen, so its coordinates are the screen's); a picture of that place
+    during the fight and one after it confirm the enemy there."""
     game.fight_now()
     x, y = (int(game.events(name)[-1][2]) for name in ("enemyX", "enemyY"))
     box = (x, y, x + FRAME_W - 1, y + FRAME_H - 1)
-    area = crop(before, box)
-    wait_until(lambda: desktop.screenshot(box).rgb != area.rgb, 10, "the enemy at %s, where the trace puts it" % (box,))
+    time.sleep(0.5)  # the battlefield drawn
+    during = desktop.screenshot(box)
     leave(game, desktop)
+    time.sleep(1)  # the battlefield gone
+    check(during.rgb != desktop.screenshot(box).rgb, "no enemy at %s, where the trace puts it" % (box,))
     return box
 
 
