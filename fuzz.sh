@@ -1,33 +1,28 @@
 #!/usr/bin/env bash
-# Builds the fuzz targets of fuzz/ with clang and libFuzzer into build-fuzz/ and
-# runs each (or only the TARGETs named) for SECONDS (default 60), starting from
-# its seeds in fuzz/corpus/<target>/. Prints each target's executions and coverage; exits
+# Builds the fuzz targets of fuzz/ with clang and libFuzzer into build-sanitize/
+# (the sanitizers' build, which the unit tests share) and runs each (or only the
+# TARGETs named) for SECONDS (default 60), starting from its seeds in
+# fuzz/corpus/<target>/. Prints each target's executions and coverage; exits
 # non-zero when a target found a failure, whose input stays in
-# build-fuzz/crashes/<target>/ (replay: build-fuzz/fuzz/<target> <input>).
+# build-sanitize/crashes/<target>/ (replay: build-sanitize/fuzz/<target> <input>).
 #   ./fuzz.sh [SECONDS [TARGET...]]
 set -euo pipefail
 cd "$(dirname "$0")"
 source scripts/packages.sh
 
 seconds=${1:-60}
-targets=(fuzz_theme fuzz_settings fuzz_besttimes fuzz_helpfile fuzz_recording fuzz_fightfile)
+targets=("${TRIGOZA_FUZZ_TARGETS[@]}")
 if [ $# -gt 1 ]; then
   targets=("${@:2}")
 fi
 
-trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_FUZZ_PACKAGES[@]}"
-# clang for the C sources too (the Wayland protocols' code), which the fuzzer's
-# flags reach; a folder configured before with another C compiler starts anew.
-if [ ! -f build-fuzz/build.ninja ] || ! grep -q '^CMAKE_C_COMPILER:.*clang' build-fuzz/CMakeCache.txt; then
-  rm -rf build-fuzz
-  cmake -S . -B build-fuzz -G Ninja -DCMAKE_BUILD_TYPE=RelWithDebInfo -DCMAKE_C_COMPILER=clang \
-    -DCMAKE_CXX_COMPILER=clang++ -DTRIGOZA_FUZZ=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
-fi
-cmake --build build-fuzz -j "$(nproc)" --target "${targets[@]}"
+trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_FUZZ_PACKAGES[@]}" \
+  "${TRIGOZA_BUILD_SPEED_PACKAGES[@]}"
+trigoza_build_sanitized "${targets[@]}"
 
 # A fuzz run needs no display; the settings and the theme go to temporary folders.
 export QT_QPA_PLATFORM=offscreen
-export XDG_CONFIG_HOME="$PWD/build-fuzz/config"
+export XDG_CONFIG_HOME="$PWD/build-sanitize/fuzz-config"
 export ASAN_OPTIONS=${ASAN_OPTIONS:-abort_on_error=1:detect_leaks=1}
 export UBSAN_OPTIONS=${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}
 # The targets write small files many times a second; in memory, flushing them
@@ -38,12 +33,12 @@ fi
 
 status=0
 for target in "${targets[@]}"; do
-  corpus="build-fuzz/corpus/$target"
-  crashes="build-fuzz/crashes/$target"
-  log="build-fuzz/logs/$target-${seconds}s.log"
+  corpus="build-sanitize/corpus/$target"
+  crashes="build-sanitize/crashes/$target"
+  log="build-sanitize/logs/$target-${seconds}s.log"
   mkdir -p "$corpus" "$crashes" "$(dirname "$log")"
   # New inputs go to the first folder; the seeds stay as they are.
-  if "build-fuzz/fuzz/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
+  if "build-sanitize/fuzz/$target" -max_total_time="$seconds" -timeout=30 -print_final_stats=1 \
     -artifact_prefix="$crashes/" "$corpus" "fuzz/corpus/$target" >"$log" 2>&1; then
     result=ok
   else

@@ -34,6 +34,10 @@ TRIGOZA_PLAY_PACKAGES=(
   qt6-l10n-tools qt6-tools-dev qt6-translations-l10n
 )
 
+# To build again and again fast (cmake/BuildSpeed.cmake): a faster linker and a
+# compiler cache. The build works without them; ./run.sh does not install them.
+TRIGOZA_BUILD_SPEED_PACKAGES=(mold ccache)
+
 # To make the Debian package (cmake --build build --target package): CPack
 # finds the program's library dependencies with dpkg-shlibdeps and file.
 TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
@@ -44,6 +48,7 @@ TRIGOZA_PACKAGE_PACKAGES=(dpkg-dev file)
 # Wayland desktops (sway, GNOME, KDE Plasma), and the window managers of GNOME
 # and KDE on X11.
 TRIGOZA_TEST_PACKAGES=(
+  "${TRIGOZA_BUILD_SPEED_PACKAGES[@]}"
   xvfb openbox xdotool x11-utils libxfixes3 imagemagick
   pulseaudio pulseaudio-utils
   python3
@@ -95,6 +100,11 @@ fi
 # To run the tests in a Debian 13 root (tests/platforms/debian13.sh, .ci/run).
 TRIGOZA_PLATFORM_PACKAGES=(debootstrap)
 
+# Prints "== $1", with the minutes and seconds since the script started.
+trigoza_stage() {
+  printf '== %s (at %d:%02d)\n' "$1" $((SECONDS / 60)) $((SECONDS % 60))
+}
+
 # Prints those of "$@" that are neither installed nor provided by an installed
 # package (a virtual package is never installed itself).
 trigoza_missing_packages() {
@@ -145,13 +155,25 @@ trigoza_build() {
   cmake --build build -j "$(nproc)" "${targets[@]}"
 }
 
-# Configures build-sanitize/ (once): the library, the program and the tests
-# under AddressSanitizer and UndefinedBehaviorSanitizer; builds everything.
+# The fuzz targets (fuzz/), built and run by ./fuzz.sh.
+TRIGOZA_FUZZ_TARGETS=(fuzz_theme fuzz_settings fuzz_besttimes fuzz_helpfile fuzz_recording fuzz_fightfile)
+
+# Configures build-sanitize/ (once) and builds the given targets there: clang
+# with AddressSanitizer and UndefinedBehaviorSanitizer, stopping at the first
+# report, and Qt's own assertions on (a debug build, optimised a little as the
+# sanitizers advise). The unit tests run there, and the fuzz targets share its
+# library, compiled once for both with libFuzzer's coverage. A folder
+# configured otherwise (by an older script) starts anew.
 trigoza_build_sanitized() {
-  if [ ! -f build-sanitize/build.ninja ]; then
-    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug -DTRIGOZA_SANITIZE=ON
+  if [ ! -f build-sanitize/build.ninja ] || ! grep -q '^TRIGOZA_FUZZ:BOOL=ON' build-sanitize/CMakeCache.txt; then
+    rm -rf build-sanitize
+    # clang for the C sources too (the Wayland protocols' code), which the fuzzer's flags reach.
+    cmake -S . -B build-sanitize -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+      -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ \
+      -DCMAKE_C_FLAGS_DEBUG="-g -O1" -DCMAKE_CXX_FLAGS_DEBUG="-g -O1" \
+      -DTRIGOZA_SANITIZE=ON -DTRIGOZA_FUZZ=ON >/dev/null
   fi
-  cmake --build build-sanitize -j "$(nproc)"
+  cmake --build build-sanitize -j "$(nproc)" --target "$@"
 }
 
 # Runs ctest "$@" with the sanitizers stopping the test at the first report.

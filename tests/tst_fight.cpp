@@ -105,19 +105,29 @@ void TestFight::placeEnemy()
 void TestFight::armTimedFight_data()
 {
     QTest::addColumn<float>("r");
+    QTest::addColumn<int>("lengthForTests"); // TRIGOZA_COUNTDOWN_MS; 0: the game's range
     QTest::addColumn<int>("interval");
-    QTest::newRow("shortest") << 0.0f << 30000;
-    QTest::newRow("longest") << 0.99999994f << 65000;
-    QTest::newRow("middle") << 0.5f << 47500;
+    QTest::newRow("shortest") << 0.0f << 0 << 30000;
+    QTest::newRow("longest") << 0.99999994f << 0 << 65000;
+    QTest::newRow("middle") << 0.5f << 0 << 47500;
+    QTest::newRow("for tests") << 0.99999994f << 4000 << 4000;
 }
 
 void TestFight::armTimedFight()
 {
     QFETCH(float, r);
+    QFETCH(int, lengthForTests);
+    if (lengthForTests)
+        qputenv("TRIGOZA_COUNTDOWN_MS", QByteArray::number(lengthForTests));
+    else
+        qunsetenv("TRIGOZA_COUNTDOWN_MS");
     FightFixture f;
+    f.fight.setCountdownRange(CountdownRange::fromEnvironment());
+    qunsetenv("TRIGOZA_COUNTDOWN_MS");
     f.random.queue = {r};
     f.fight.toggleTimedFight();
     QTEST(f.fight.timedFightTimer().interval(), "interval");
+    QVERIFY(f.random.queue.empty()); // one draw, whatever the range
 }
 
 void TestFight::startFightComposesFirstFrame()

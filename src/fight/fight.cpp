@@ -179,10 +179,18 @@ void Fight::startRecording()
     m_recorder.start(std::move(header), m_state.shownTime);
 }
 
+CountdownRange CountdownRange::fromEnvironment()
+{
+    bool ok = false;
+    const int ms = qEnvironmentVariableIntValue("TRIGOZA_COUNTDOWN_MS", &ok);
+    return ok && ms > 0 ? CountdownRange{ms, ms} : CountdownRange{};
+}
+
 void Fight::armTimedFight()
 {
     const double r = m_services.random.next();
-    m_timedFightTimer.setInterval(int(std::floor(r * (65000 - 30000 + 1) + 30000)));
+    const int lengths = m_countdown.longestMs - m_countdown.shortestMs + 1;
+    m_timedFightTimer.setInterval(int(std::floor(r * lengths + m_countdown.shortestMs)));
 }
 
 void Fight::toggleTimedFight()

@@ -39,6 +39,18 @@ struct FightServices
     BattlefieldFactory &battlefields;
 };
 
+// How long a Timed Fight's countdown lasts (milliseconds): a random length
+// from the shortest to the longest, both included.
+struct CountdownRange
+{
+    int shortestMs = 30000;
+    int longestMs = 65000;
+
+    // The game's range, or, for tests that cannot wait half a minute, the
+    // one length that the environment variable TRIGOZA_COUNTDOWN_MS names.
+    static CountdownRange fromEnvironment();
+};
+
 // The fight rules: starting a fight, the draw trigger, Timed Fight, the
 // enemy's animation, the shot, and the end of a fight. It reads the options
 // when a fight starts; the windows only pass the player's input in and show
@@ -73,6 +85,9 @@ public:
     // While held, Timed Fight's countdown stands still; let go, a fresh one
     // starts (as when Timed Fight is switched on).
     void holdTimedFight(bool held);
+    // The countdowns armed from now on; the random draw for each is the same
+    // whatever the range, so a seed's fights stay as they are.
+    void setCountdownRange(CountdownRange range) { m_countdown = range; }
     // Asked right before a timed fight starts: true holds it back.
     std::function<bool()> surpriseHeldNow;
     // True while no picture of the desktop may be taken (a locked screen).
@@ -159,6 +174,7 @@ private:
     bool m_screenshotsAsked = false; // once a run
     bool m_unansweredQuestion = false; // a fight went without the desktop's picture for it
     GameTimer m_timedFightTimer{true, 0};
+    CountdownRange m_countdown;
     GameTimer m_attackTimer{false, 60, &m_services.clock};
     GameTimer m_deathTimer{false, 100, &m_services.clock};
     GameTimer m_scrambleTimer{false, 1};

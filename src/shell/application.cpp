@@ -118,6 +118,7 @@ int runTrigoza(QApplication &app)
     };
     Fight fight(options, theme, {clock, random, seeds, *desktop, sound, dialogs, history, store, battlefields});
     battlefields.setFight(&fight);
+    fight.setCountdownRange(CountdownRange::fromEnvironment());
     const std::unique_ptr<FightTrace> trace = FightTrace::fromEnvironment();
     fight.setTrace(trace.get());
     dialogs.setTrace(trace.get(), clock);

@@ -95,8 +95,10 @@ install_packages() {
 # end-to-end tests on the desktops.
 release_part() {
   in_root isolated 'cd /src/trigoza && source scripts/packages.sh &&
+    trigoza_stage "Debian 13: what ./run.sh builds, installed" &&
     cmake -S . -B build -G Ninja -DTRIGOZA_WERROR=ON >/dev/null &&
-    bash tests/install/after_run.sh && trigoza_build &&
+    bash tests/install/after_run.sh && trigoza_stage "Debian 13: everything else" && trigoza_build &&
+    trigoza_stage "Debian 13: the tests" &&
     exec bash tests/e2e/session.sh ctest --test-dir build --output-on-failure -j "$(nproc)" -LE soak'
 }
 

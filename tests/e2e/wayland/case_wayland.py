@@ -196,7 +196,9 @@ ON = "Timed_Fight:_on"
 FULL_SCREEN = "Timed_Fight:_held:_a_full-screen_program"
 AWAY = "Timed_Fight:_held:_you_are_away"
 LOCKED = "Timed_Fight:_held:_screen_locked"
-SEED = "3031"  # countdowns of 30.3, 31.0 and 30.1 s
+SEED = "3031"
+COUNTDOWN_MS = 8000  # every countdown, through the setting for tests
+LOCKED_FOR = 14  # seconds: the countdown ends while locked, and the hold outlasts it
 
 
 def wait_hold(game, status, timeout, what):
@@ -237,15 +239,16 @@ def locked():
     if not shutil.which("swaylock"):
         print("SKIP: no swaylock")
         sys.exit(77)
-    with WaylandGame(settings={"Settings": TIMED}, env={"TRIGOZA_SEED": SEED}) as game, \
+    env = {"TRIGOZA_SEED": SEED, "TRIGOZA_COUNTDOWN_MS": str(COUNTDOWN_MS)}
+    with WaylandGame(settings={"Settings": TIMED}, env=env) as game, \
             contextlib.closing(Pointer()) as pointer, \
             open(os.path.join(work_dir(), "swaylock.log"), "ab") as log:
         locker = subprocess.Popen(["swaylock", "-c", "203040"], stdin=subprocess.DEVNULL, stdout=log,
                                   stderr=subprocess.STDOUT)
         try:
             started = time.monotonic()
-            wait_hold(game, LOCKED, 40, "the hold of the locked screen when the countdown ended")
-            time.sleep(max(0.0, 40 - (time.monotonic() - started)))
+            wait_hold(game, LOCKED, LOCKED_FOR, "the hold of the locked screen when the countdown ended")
+            time.sleep(max(0.0, LOCKED_FOR - (time.monotonic() - started)))
             check(not game.events("shown"), "a timed fight started on the locked screen")
             check(not game.events("captured"), "a picture was taken while the screen was locked")
         finally:
@@ -254,7 +257,8 @@ def locked():
         wait_hold(game, ON, 3, "the end of the hold once unlocked")
         pointer.move(*PARK)  # the player back at work
         pointer.move(PARK[0] - 10, PARK[1] - 10)
-        wait_until(lambda: game.events("shown"), 40, "a timed fight on the fresh countdown after the hold")
+        wait_until(lambda: game.events("shown"), COUNTDOWN_MS / 1000 + 6,
+                   "a timed fight on the fresh countdown after the hold")
         check(len(game.events("captured")) == 1, "the fight after the hold took no picture")
         game.leave_fight(pointer)
 

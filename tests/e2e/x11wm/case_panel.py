@@ -18,8 +18,11 @@ from trigoza_e2e import (SCREEN_H, SCREEN_W, E2ETimeout, Game, Shot, activate, a
 HERE = os.path.dirname(os.path.abspath(__file__))
 PANEL_TOP = SCREEN_H - int(os.environ.get("PANEL_HEIGHT", "36"))
 # With this seed the enemy stands at the bottom left, its feet over the panel's
-# strip, and a Timed Fight comes 30.1 s after the start.
+# strip; the Timed Fight comes COUNTDOWN_MS after the start, through the setting
+# for tests (the seed's own countdown is 30.1 s), time enough to set the other
+# program to work first.
 SEED = "37875"
+COUNTDOWN_MS = 12000
 SETTINGS = {"First Run": "False", "Sound Effects": "False"}
 
 
@@ -121,7 +124,8 @@ def fight_now():
 def timed_fight():
     keys = os.path.join(work_dir(), "worker-keys.log")
     settings = dict(SETTINGS, **{"Timed Fight": "True"})
-    with Game(settings={"Settings": settings}, env={"TRIGOZA_SEED": SEED}) as game:
+    env = {"TRIGOZA_SEED": SEED, "TRIGOZA_COUNTDOWN_MS": str(COUNTDOWN_MS)}
+    with Game(settings={"Settings": settings}, env=env) as game:
         worker = subprocess.Popen([sys.executable, "-B", os.path.join(HERE, "x11clients.py"), "worker", keys])
         try:
             window = wait_window(worker.pid, "^Worker$")
@@ -132,7 +136,7 @@ def timed_fight():
             wait_until(lambda: os.path.exists(keys) and "0x61" in open(keys).read(), 5,
                        "the other program to get the key")
             desktop = still_screen()
-            field = typing_until_battlefield(game, 45)
+            field = typing_until_battlefield(game, COUNTDOWN_MS / 1000 + 15)
             check_covers_screen(game, field, desktop, "Timed Fight")
             wait_until(lambda: active_window() == field, 5, "the Timed Fight to take the focus")
             titles = game.leave_fight(field, answer_over(field))
