@@ -28,12 +28,8 @@ trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[
 python3 -B -m unittest discover -s bench -p 'test_*.py'
 
 build="build-bench"
-launcher=()
-if command -v ccache >/dev/null 2>&1; then
-  launcher=(-DCMAKE_CXX_COMPILER_LAUNCHER=ccache)
-fi
-cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF \
-  "${launcher[@]}" >/dev/null
+# The precompiled headers, mold and ccache come with the build (cmake/BuildSpeed.cmake).
+cmake -S . -B "$build" -G Ninja -DCMAKE_BUILD_TYPE=Release -DTRIGOZA_BUILD_BENCH=ON -DTRIGOZA_BUILD_TESTS=OFF >/dev/null
 cmake --build "$build" -j "$(nproc)" --target trigoza trigoza_bench trigoza_bench_history trigoza_bench_replay \
   trigoza_latency trigoza_minimal_window
 
