@@ -51,6 +51,25 @@ set(TRIGOZA_PCH_HEADERS
   <QGuiApplication> <QImage> <QPainter> <QPixmap> <QPoint> <QRect> <QScreen>
   <QApplication> <QDialog> <QLabel> <QPushButton> <QWidget>)
 
+# -DTRIGOZA_UNITY=OFF: each source compiled alone, as an IDE does after a
+# change; a source that relies on another's includes or names then shows.
+option(TRIGOZA_UNITY "Compile the library's sources a few at a time" ON)
+
+# Target $1's C++ sources compiled several to a file (CMake's unity build),
+# but those whose path matches the regular expression $2, compiled alone.
+function(trigoza_compile_together target alone)
+  if(NOT TRIGOZA_UNITY)
+    return()
+  endif()
+  set_target_properties(${target} PROPERTIES UNITY_BUILD ON UNITY_BUILD_BATCH_SIZE 8)
+  get_target_property(sources ${target} SOURCES)
+  foreach(source ${sources})
+    if(source MATCHES "${alone}")
+      set_source_files_properties(${source} PROPERTIES SKIP_UNITY_BUILD_INCLUSION ON)
+    endif()
+  endforeach()
+endfunction()
+
 # Precompiles TRIGOZA_PCH_HEADERS and those of "${ARGN}" for target $1.
 function(trigoza_precompile_headers target)
   if(TRIGOZA_PCH)

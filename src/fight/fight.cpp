@@ -14,7 +14,6 @@
 #include <cmath>
 
 namespace {
-const QString AppTitle = QStringLiteral("Trigoza");
 constexpr int FirstRunHelpTopic = 14;
 // The shortest period of the attack and death animations: the classic message
 // timer's tick (18.2 a second). The duel was made for this pace; a faster one
@@ -66,7 +65,7 @@ void Fight::askForScreenshots()
     // No timed fight may start while the boxes wait on the player.
     const bool timed = m_timedFightTimer.isEnabled();
     pauseTimedFight();
-    m_services.dialogs.information(AppTitle, screenshotPermissionExplanation());
+    m_services.dialogs.information(boxTitle(), screenshotPermissionExplanation());
     desktop.askScreenshotPermission();
     if (timed)
         resumeTimedFight();

@@ -138,6 +138,8 @@ public:
     std::function<void(const FightSummary &)> onChallengeEnded;
 
 private:
+    // The title of the boxes that a fight shows.
+    static QString boxTitle() { return QStringLiteral("Trigoza"); }
     void startFight();
     bool mayCapture();
     void resetFight();

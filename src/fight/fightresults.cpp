@@ -13,7 +13,6 @@
 
 namespace {
 constexpr int CowardiceMessage = 12;
-const QString AppTitle = QStringLiteral("Trigoza");
 
 int ratingMessage(float reactionMs)
 {
@@ -56,7 +55,7 @@ void Fight::reportResults()
         logFight(0);
     }
     if (m_options.messages && m_state.enemyAlive && m_state.fightLive) {
-        dialogs.information(AppTitle, stringTableText(CowardiceMessage));
+        dialogs.information(boxTitle(), stringTableText(CowardiceMessage));
     } else if (!m_state.enemyAlive) {
         const float r = m_services.random.next();
         trace("measured", measuredReactionMs());
@@ -72,7 +71,7 @@ void Fight::reportResults()
                                 stringTableText(ratingMessage(reaction))
                                     + resultsText(reaction, m_state.bulletsLeft, m_options.unlimitedArmor));
     } else if (m_options.messages) {
-        dialogs.information(AppTitle, stringTableText(6 + m_services.random.oneTo(5)));
+        dialogs.information(boxTitle(), stringTableText(6 + m_services.random.oneTo(5)));
     }
 }
 
@@ -135,10 +134,10 @@ void Fight::tellCaptureProblem()
     // the player may have the desktop ask again.
     if (problem.kind != CaptureProblem::NotAllowed
         || desktop.screenshotPermission() != ScreenshotPermission::Denied) {
-        m_services.dialogs.information(AppTitle, text);
+        m_services.dialogs.information(boxTitle(), text);
         return;
     }
-    if (!m_services.dialogs.question(AppTitle, text + QStringLiteral("\n\n") + askAgainQuestion()))
+    if (!m_services.dialogs.question(boxTitle(), text + QStringLiteral("\n\n") + askAgainQuestion()))
         return;
     if (desktop.forgetScreenshotRefusal()
         && desktop.askScreenshotPermission() == ScreenshotPermission::Granted)

@@ -10,14 +10,9 @@
 
 namespace {
 
-QString ms(double value)
-{
-    return QStringLiteral("%1 ms").arg(qRound(value));
-}
-
 QString optionalMs(const std::optional<double> &value)
 {
-    return value ? ms(*value) : QStringLiteral("\u2013");
+    return value ? millisecondsText(*value) : QStringLiteral("\u2013");
 }
 
 double drawMs(const FightReplay &replay)
@@ -44,9 +39,9 @@ QString missesText(const FightReplay &replay)
 QString endText(const ReplayNumbers &n)
 {
     if (n.enemyLeftMs)
-        return DuelComparison::tr("%1 left").arg(ms(*n.enemyLeftMs));
+        return DuelComparison::tr("%1 left").arg(millisecondsText(*n.enemyLeftMs));
     if (n.lateMs)
-        return DuelComparison::tr("%1 late").arg(ms(*n.lateMs));
+        return DuelComparison::tr("%1 late").arg(millisecondsText(*n.lateMs));
     return QStringLiteral("\u2013");
 }
 
@@ -132,9 +127,9 @@ QString DuelComparison::winnerText() const
     if (mine && theirs) {
         const double difference = *theirs - *mine;
         if (std::abs(difference) < 0.5)
-            return tr("A tie: both hit the enemy in %1").arg(ms(*mine));
-        return difference > 0 ? tr("You won the challenge by %1").arg(ms(difference))
-                               : tr("The challenged fight won by %1").arg(ms(-difference));
+            return tr("A tie: both hit the enemy in %1").arg(millisecondsText(*mine));
+        return difference > 0 ? tr("You won the challenge by %1").arg(millisecondsText(difference))
+                               : tr("The challenged fight won by %1").arg(millisecondsText(-difference));
     }
     if (mine)
         return tr("You won the challenge: only you hit the enemy");

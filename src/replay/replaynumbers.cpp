@@ -4,12 +4,12 @@
 
 #include <QCoreApplication>
 
-namespace {
-
-QString ms(double value)
+QString millisecondsText(double ms)
 {
-    return QStringLiteral("%1 ms").arg(qRound(value));
+    return QStringLiteral("%1 ms").arg(qRound(ms));
 }
+
+namespace {
 
 QColor colourOf(ReplayMoment::Kind kind)
 {
@@ -40,20 +40,20 @@ QString replayNumbersText(const FightReplay &replay)
     const ReplayNumbers &n = replay.numbers();
     QStringList lines{replayOutcomeText(replay.outcome().outcome)};
     if (n.reactionMs)
-        lines << QCoreApplication::translate("ReplayNumbers", "Reaction time: %1").arg(ms(*n.reactionMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "Reaction time: %1").arg(millisecondsText(*n.reactionMs));
     const QString indent(2, u' ');
     if (n.aimMs && n.triggerMs)
-        lines << indent + QCoreApplication::translate("ReplayNumbers", "Aim: %1").arg(ms(*n.aimMs))
-              << indent + QCoreApplication::translate("ReplayNumbers", "Trigger: %1").arg(ms(*n.triggerMs));
+        lines << indent + QCoreApplication::translate("ReplayNumbers", "Aim: %1").arg(millisecondsText(*n.aimMs))
+              << indent + QCoreApplication::translate("ReplayNumbers", "Trigger: %1").arg(millisecondsText(*n.triggerMs));
     int miss = 0;
     for (const ReplayShot &shot : replay.shots()) {
         if (!shot.hit)
             lines << QCoreApplication::translate("ReplayNumbers", "Miss %1: %2 px from the hit box").arg(++miss).arg(shot.missPx, 0, 'f', 0);
     }
     if (n.enemyLeftMs)
-        lines << QCoreApplication::translate("ReplayNumbers", "The enemy had %1 left").arg(ms(*n.enemyLeftMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "The enemy had %1 left").arg(millisecondsText(*n.enemyLeftMs));
     if (n.lateMs)
-        lines << QCoreApplication::translate("ReplayNumbers", "You were %1 late").arg(ms(*n.lateMs));
+        lines << QCoreApplication::translate("ReplayNumbers", "You were %1 late").arg(millisecondsText(*n.lateMs));
     return lines.join(u'\n');
 }
 
