@@ -21,14 +21,16 @@ endif()
 
 # -DTRIGOZA_CCACHE=OFF: every source compiled anew. ccache's result is keyed
 # by the preprocessed source, the compiler and every flag, so a cached object
-# is the object the compiler would make; warnings are replayed with it. The
-# cache ignores the checkout's folder (base_dir /), so that every clone on the
-# machine shares it, and the precompiled headers' own objects are cached too.
+# is the object the compiler would make; warnings are replayed with it. Paths
+# within the checkout count relative to the build folder (base_dir) and the
+# folder itself not at all (hash_dir), so that clones in other folders share
+# the cache; the precompiled headers' own objects are cached too. (A test
+# program's objects stay the folder's own: Qt's QtTest definitions name it.)
 option(TRIGOZA_CCACHE "Cache compiler results with ccache where installed" ON)
 if(TRIGOZA_CCACHE AND NOT CMAKE_CXX_COMPILER_LAUNCHER)
   find_program(TRIGOZA_CCACHE_PROGRAM ccache)
   if(TRIGOZA_CCACHE_PROGRAM)
-    set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=/ CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
+    set(launcher ${CMAKE_COMMAND} -E env CCACHE_BASEDIR=${PROJECT_SOURCE_DIR} CCACHE_NOHASHDIR=1 CCACHE_DEPEND=1
       "CCACHE_SLOPPINESS=pch_defines,time_macros,include_file_mtime,include_file_ctime"
       ${TRIGOZA_CCACHE_PROGRAM})
     set(CMAKE_C_COMPILER_LAUNCHER ${launcher})
