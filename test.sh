@@ -16,19 +16,20 @@ source scripts/packages.sh
 # The environment that ctest gives a unit test (tests/CMakeLists.txt), with
 # folders of its own for the settings and the history.
 run_unit_functions() {
-  local test=$1 home
+  local test=$1
   shift
   trigoza_build "$test"
-  home=$(mktemp -d "${TMPDIR:-/tmp}/trigoza-unit.XXXXXX")
-  trap 'rm -rf "$home"' EXIT
-  QT_QPA_PLATFORM=offscreen TRIGOZA_APPDIR="$PWD/build/bin/" XDG_CONFIG_HOME="$home/config" \
-    XDG_DATA_HOME="$home/data" bash tests/e2e/session.sh "build/bin/$test" "$@"
+  unit_home=$(mktemp -d "${TMPDIR:-/tmp}/trigoza-unit.XXXXXX")
+  trap 'rm -rf "$unit_home"' EXIT
+  QT_QPA_PLATFORM=offscreen TRIGOZA_APPDIR="$PWD/build/bin/" XDG_CONFIG_HOME="$unit_home/config" \
+    XDG_DATA_HOME="$unit_home/data" bash tests/e2e/session.sh "build/bin/$test" "$@"
 }
 
 if [ "${1:-}" = --unit ]; then
   trigoza_install_packages "${TRIGOZA_PLAY_PACKAGES[@]}" "${TRIGOZA_TEST_PACKAGES[@]}"
   if [ $# -gt 2 ]; then
     run_unit_functions "${@:2}"
+    exit
   elif [ $# -eq 2 ]; then
     trigoza_build "$2"
     exec bash tests/e2e/session.sh ctest --test-dir build -R "^$2\$" --output-on-failure
