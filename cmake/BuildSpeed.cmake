@@ -1,6 +1,7 @@
 # What makes the many builds of one source fast (the game, the tests, the
 # sanitizer, fuzzing and bench builds): the Qt headers precompiled once per
-# target kind, a fast linker for the ~90 programs, and ccache where installed.
+# target kind, the library compiled a few sources at a time, a fast linker for
+# the ~50 programs, and ccache where installed.
 # Each can be switched off for a build that needs to prove it does without.
 
 include(CheckLinkerFlag)
@@ -20,7 +21,8 @@ if(TRIGOZA_FAST_LINKER AND NOT MSVC)
 endif()
 
 # -DTRIGOZA_CCACHE=OFF: every source compiled anew. ccache's result is keyed
-# by the preprocessed source, the compiler and every flag, so a cached object
+# by the source and every file it includes (their content), the compiler and
+# every flag, so a cached object
 # is the object the compiler would make; warnings are replayed with it. Paths
 # within the checkout count relative to the build folder (base_dir) and the
 # folder itself not at all (hash_dir), so that clones in other folders share
