@@ -22,8 +22,8 @@ endif()
 
 # -DTRIGOZA_CCACHE=OFF: every source compiled anew. ccache's result is keyed
 # by the source and every file it includes (their content), the compiler and
-# every flag, so a cached object
-# is the object the compiler would make; warnings are replayed with it. Paths
+# every flag, so a cached object is the object the compiler would make;
+# warnings are replayed with it. Paths
 # within the checkout count relative to the build folder (base_dir) and the
 # folder itself not at all (hash_dir), so that clones in other folders share
 # the cache; the precompiled headers' own objects are cached too. (A test
